@@ -1,0 +1,30 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace tiptoe {
+
+/// A slip in game code, such as using an empty Ref. The engine catches it where it called the game and plays on.
+struct Fault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A class's name as content spells it: "Mom", "Prank.Loading".
+std::string NameOfType(const std::type_info& type);
+
+[[noreturn]] void RaiseEmpty(std::string_view what, const std::type_info& type);
+[[noreturn]] void RaiseOutOfRange(long long index, size_t size);
+
+namespace Faults {
+
+/// Logs and counts a fault that was survived.
+void Report(std::string_view where, std::string_view what);
+/// Faults and content mistakes since the latest run began.
+int Count();
+void Reset();
+
+}  // namespace Faults
+}  // namespace tiptoe

@@ -1,0 +1,110 @@
+#include "engine/scene/Run.h"
+
+#include "engine/math/Random.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/World.h"
+#include "engine/time/Scheduler.h"
+
+namespace tiptoe {
+namespace {
+
+Run* current = nullptr;
+
+}  // namespace
+
+void AddPhaseStep(Phase phase, std::function<void()> step) {
+    Run::Current().steps[static_cast<size_t>(phase)].push_back(
+        std::make_unique<std::function<void()>>(std::move(step)));
+}
+
+Run::Run(const TypeRegistry& types, RunOptions runOptions) : types(types), options(std::move(runOptions)) {
+    if (current) throw std::logic_error("there is already a run");
+    current = this;
+    Faults::Reset();
+    // Made first, so that they are there for every other system's last moments.
+    PerRun<Clock>();
+    PerRun<Scheduler>();
+    PerRun<World>();
+    Random::Generator() = RandomGenerator(options.seed);
+    Content::Open(options.contentFolder);
+    for (const auto& [path, text] : options.extraFiles) Content::AddFile(path, text);
+}
+
+Run::~Run() {
+    PerRun<World>().ClearEverything();
+    detail::EndRun();
+    current = nullptr;
+}
+
+Run& Run::Current() {
+    if (!current) throw std::logic_error("there is no run");
+    return *current;
+}
+
+bool Run::Open(std::string_view scene) {
+    SceneLoader& loader = PerRun<SceneLoader>();
+    if (!loader.Request(SceneLoader::Change::Replace, scene)) return false;
+    loader.CarryOutRequests();
+    return true;
+}
+
+void Run::Frame(float realSeconds) {
+    World& world = PerRun<World>();
+    Scheduler& scheduler = PerRun<Scheduler>();
+    PerRun<Clock>().Advance(realSeconds);
+    scheduler.BeginFrame();
+
+    RunPhase(Phase::Input);
+    RunPhase(Phase::Pointers);
+    world.StartNewcomers();
+    RunPhysicsSteps();
+    world.Dispatch(Moment::Update);
+    scheduler.RunTimers();
+    for (const Phase phase : {Phase::Tweens, Phase::Agents, Phase::Animators, Phase::Timelines}) RunPhase(phase);
+    world.Dispatch(Moment::LateUpdate);
+    for (const Phase phase : {Phase::Cameras, Phase::Particles, Phase::Audio, Phase::Layout}) RunPhase(phase);
+    scheduler.RunEndOfFrameWaits();
+    world.DestroyDoomed();
+    PerRun<SceneLoader>().CarryOutRequests();
+    RunPhase(Phase::FrameEnd);
+}
+
+void Run::RunPhysicsSteps() {
+    Clock& clock = PerRun<Clock>();
+    const float frameDelta = std::exchange(clock.delta, Time::kPhysicsStep);
+    while (clock.TakePhysicsStep()) {
+        PerRun<World>().Dispatch(Moment::PhysicsStep);
+        RunPhase(Phase::Physics);
+        PerRun<Scheduler>().RunPhysicsWaits();
+    }
+    clock.delta = frameDelta;
+}
+
+void Run::RunPhase(Phase phase) {
+    const auto& phaseSteps = steps[static_cast<size_t>(phase)];
+    for (size_t i = 0; i < phaseSteps.size(); ++i) {
+        try {
+            (*phaseSteps[i])();
+        } catch (const std::exception& fault) {
+            Faults::Report(fmt::format("fault in the phase {}", EnumName(phase)), fault.what());
+        }
+    }
+}
+
+void Run::CheckAssets() {
+    Prefabs::ResourceTemplates();
+    for (const Node& scene : Content::Yaml("project.yaml")["scenes"].Items()) {
+        if (!Scenes::Exists(scene.Text())) Reader().Expected(scene, "the name of a scene");
+    }
+    for (const auto check : types.Checks()) check();
+}
+
+void Run::CheckScene() {
+    for (Component* component : FindAll<Component>(true)) {
+        component->Guarded("OnCheckContent", [component] { component->OnCheckContent(); });
+    }
+}
+
+}  // namespace tiptoe
