@@ -1,11 +1,14 @@
 #include "engine/Types.h"
 
 #include "engine/describe/TypeRegistry.h"
+#include "engine/input/Types.h"
+#include "engine/platform/Types.h"
 
 namespace tiptoe {
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {
-    // One line for each folder.
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterPlatformTypes(types);
+    RegisterInputTypes(types);
 }
 
 }  // namespace tiptoe

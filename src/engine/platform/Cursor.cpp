@@ -1,0 +1,27 @@
+#include "engine/platform/Cursor.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+
+namespace tiptoe {
+namespace {
+
+struct CursorClaims {
+    int locks = 0;
+    int unlocks = 0;
+};
+
+}  // namespace
+
+bool Cursor::IsCaptured() {
+    const CursorClaims& claims = PerRun<CursorClaims>();
+    return claims.locks > 0 && claims.unlocks == 0 && Application::HasFocus() && !Device::Current().IsMobile();
+}
+
+void CursorLock::OnEnable() { ++PerRun<CursorClaims>().locks; }
+void CursorLock::OnDisable() { --PerRun<CursorClaims>().locks; }
+
+void CursorUnlock::OnEnable() { ++PerRun<CursorClaims>().unlocks; }
+void CursorUnlock::OnDisable() { --PerRun<CursorClaims>().unlocks; }
+
+}  // namespace tiptoe

@@ -1,0 +1,101 @@
+#include "engine/platform/Prefs.h"
+
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PrefsFile.h"
+
+namespace tiptoe::Prefs {
+namespace {
+
+/// Read on first use and written when the run ends.
+struct Store {
+    Store() {
+        std::error_code ignored;
+        if (!std::filesystem::exists(file, ignored)) return;
+        std::ifstream text(file, std::ios::binary);
+        if (std::optional<PrefsTable> read = ParsePrefs(text)) {
+            table = std::move(*read);
+        } else {
+            SetAside();
+        }
+    }
+    ~Store() { Save(); }
+
+    void SetAside() const {
+        const std::string aside = file.string() + ".damaged";
+        std::error_code error;
+        std::filesystem::rename(file, aside, error);
+        Log::Warning("The preferences in {} are damaged, so the game starts with defaults. {}", file.string(),
+                     error ? "They cannot be set aside: " + error.message() : "They are kept as " + aside);
+    }
+
+    bool Save() {
+        if (!changed) return true;
+        const std::error_code error = WriteFileAtomically(file, FormatPrefs(table));
+        if (error) Log::Warning("Cannot write the preferences to {}: {}", file.string(), error.message());
+        changed = static_cast<bool>(error);
+        return !error;
+    }
+
+    std::filesystem::path file = DataFolder::Path() / "preferences.txt";
+    PrefsTable table;
+    bool changed = false;
+};
+
+template <class T>
+const T* FindAs(std::string_view key) {
+    return std::get_if<T>(Find(key));
+}
+
+void Set(std::string_view key, Value value) {
+    if (const Value* old = Find(key); old && *old == value) return;
+    Store& store = PerRun<Store>();
+    store.table.insert_or_assign(std::string(key), std::move(value));
+    store.changed = true;
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = FindAs<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const float* value = FindAs<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = FindAs<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+const Value* Find(std::string_view key) {
+    const PrefsTable& table = PerRun<Store>().table;
+    const auto found = table.find(key);
+    return found == table.end() ? nullptr : &found->second;
+}
+
+void Delete(std::string_view key) {
+    Store& store = PerRun<Store>();
+    store.changed |= store.table.erase(std::string(key)) > 0;
+}
+
+void DeleteAll() {
+    Store& store = PerRun<Store>();
+    store.table.clear();
+    store.changed = true;
+}
+
+bool Flush() { return PerRun<Store>().Save(); }
+
+}  // namespace tiptoe::Prefs
