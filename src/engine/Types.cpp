@@ -1,5 +1,6 @@
 #include "engine/Types.h"
 
+#include "engine/animation/Types.h"
 #include "engine/describe/TypeRegistry.h"
 #include "engine/input/Types.h"
 #include "engine/platform/Types.h"
@@ -9,6 +10,7 @@ namespace tiptoe {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPlatformTypes(types);
     RegisterInputTypes(types);
+    RegisterAnimationTypes(types);
 }
 
 }  // namespace tiptoe
