@@ -3,6 +3,7 @@
 #include "engine/animation/Types.h"
 #include "engine/describe/TypeRegistry.h"
 #include "engine/input/Types.h"
+#include "engine/physics/Types.h"
 #include "engine/platform/Types.h"
 
 namespace tiptoe {
@@ -10,6 +11,7 @@ namespace tiptoe {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPlatformTypes(types);
     RegisterInputTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tiptoe {
+
+class TypeRegistry;
+
+void RegisterPhysicsTypes(TypeRegistry& types);
+
+}  // namespace tiptoe
