@@ -1,6 +1,7 @@
 #include "engine/Types.h"
 
 #include "engine/animation/Types.h"
+#include "engine/audio/Types.h"
 #include "engine/describe/TypeRegistry.h"
 #include "engine/input/Types.h"
 #include "engine/physics/Types.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterInputTypes(types);
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace tiptoe
