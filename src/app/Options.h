@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/Window.h"
+#include "engine/scene/Run.h"
+
+namespace tiptoe {
+
+/// What the command line asks for.
+struct Options {
+    /// Empty when there is nothing more to do, after --help. A bad option throws `std::runtime_error`.
+    static std::optional<Options> Parse(int argc, const char* const* argv);
+
+    /// Empty: the project's first.
+    std::string scene;
+    RunOptions run;
+    WindowOptions window;
+    bool verbose = false;
+};
+
+}  // namespace tiptoe

@@ -1,0 +1,128 @@
+#include "Condition.h"
+
+#include "Failure.h"
+#include "Targets.h"
+#include "Value.h"
+#include "engine/scene/Find.h"
+
+namespace tiptoe::playtest {
+namespace {
+
+constexpr float kUsualTolerance = 0.01f;
+
+double AsNumber(const std::string& text) {
+    const std::optional<double> number = ParseNumber(text);
+    if (!number) throw Missing("\"{}\" is no number", text);
+    return *number;
+}
+
+bool Equal(const std::string& found, const std::string& wanted) {
+    const std::optional<double> a = ParseNumber(found), b = ParseNumber(wanted);
+    return a && b ? *a == *b : found == wanted;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+template <class Order>
+bool InOrder(const std::string& found, const std::string& wanted) {
+    return Order()(AsNumber(found), AsNumber(wanted));
+}
+
+using Comparison = std::function<bool(const std::string& found, const std::string& wanted)>;
+
+const NameMap<Comparison> kComparisons = {
+    {"==", Equal},
+    {"!=", std::not_fn(Equal)},
+    {"<", InOrder<std::less<>>},
+    {"<=", InOrder<std::less_equal<>>},
+    {">", InOrder<std::greater<>>},
+    {">=", InOrder<std::greater_equal<>>},
+    {"contains", Contains},
+};
+
+Condition Compare(Value value, Comparison comparison, std::string wanted) {
+    return [=] {
+        const std::string found = value.read();
+        return Verdict{comparison(found, wanted), fmt::format("{} is {}", value.name, found)};
+    };
+}
+
+Condition ParseComparison(Words& words) {
+    const Value value = Value::Parse(words);
+    for (const auto& [sign, comparison] : kComparisons) {
+        if (!words.Accept(sign)) continue;
+        // In quotes, "007" is a text and differs from 7.
+        if (words.AtQuoted() && sign == "==") return Compare(value, std::equal_to<>(), words.Text("a text"));
+        if (words.AtQuoted() && sign == "!=") return Compare(value, std::not_equal_to<>(), words.Text("a text"));
+        return Compare(value, comparison, words.Text("something to compare with"));
+    }
+    if (words.Accept("near")) {
+        const std::string wanted = words.Text("a number");
+        const float tolerance = words.Accept("+-") ? words.Number("a tolerance") : kUsualTolerance;
+        const auto isNear = [tolerance](const auto& a, const auto& b) {
+            return std::abs(AsNumber(a) - AsNumber(b)) <= tolerance;
+        };
+        return Compare(value, isNear, wanted);
+    }
+    const auto isSet = [name = value.name](const std::string& found, const std::string& yes) {
+        if (found != yes && found != "false") throw Failure("{} is {}, which needs a comparison", name, found);
+        return found == yes;
+    };
+    return Compare(value, isSet, "true");
+}
+
+Condition Logged(const Game& game, std::string part) {
+    return [&log = game.log, part] {
+        const auto line = std::ranges::find_if(log, [&](const std::string& one) { return Contains(one, part); });
+        if (line != log.end()) return Verdict{true, fmt::format("the log has \"{}\"", *line)};
+        return Verdict{false, fmt::format("the log has no \"{}\"", part)};
+    };
+}
+
+Condition ObjectIs(std::string_view quality, std::string path, bool (*test)(const std::string& path)) {
+    return [=] {
+        const bool holds = test(path);
+        return Verdict{holds, fmt::format("{} is {}{}", path, holds ? "" : "not ", quality)};
+    };
+}
+
+Condition ParseTest(const Game& game, Words& words) {
+    if (words.Accept("no") || words.Accept("not")) {
+        return [test = ParseTest(game, words)] {
+            const Verdict verdict = test();
+            return Verdict{!verdict.holds, verdict.finding};
+        };
+    }
+    if (words.Accept("log")) return Logged(game, words.Text("a text"));
+    if (words.Accept("object")) {
+        return ObjectIs("there", words.Text("an object"), [](auto& path) { return FindObject(path, true) != nullptr; });
+    }
+    if (words.Accept("active")) {
+        return ObjectIs("active", words.Text("an object"), [](auto& path) { return ObjectNamed(path).IsActive(); });
+    }
+    return ParseComparison(words);
+}
+
+/// The first decides alone when its verdict is `decisive`: false for "and", true for "or".
+Condition Join(Condition first, Condition second, bool decisive) {
+    return [=] {
+        const Verdict one = first();
+        if (one.holds == decisive) return one;
+        const Verdict two = second();
+        return Verdict{two.holds, one.finding + ", and " + two.finding};
+    };
+}
+
+Condition ParseAll(const Game& game, Words& words) {
+    const Condition first = ParseTest(game, words);
+    return words.Accept("and") ? Join(first, ParseAll(game, words), false) : first;
+}
+
+}  // namespace
+
+Condition ParseCondition(const Game& game, Words& words) {
+    const Condition first = ParseAll(game, words);
+    return words.Accept("or") ? Join(first, ParseCondition(game, words), true) : first;
+}
+
+}  // namespace tiptoe::playtest

@@ -1,0 +1,68 @@
+#include "Game.h"
+
+#include "Failure.h"
+#include "app/Types.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+
+namespace tiptoe::playtest {
+
+int Game::FramesIn(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * kFrameRate))); }
+
+Game::Game(GameOptions given) : options(std::move(given)) {
+    if (options.run.dataFolder.empty()) options.run.dataFolder = freshDataFolder.Path();
+    run = std::make_unique<Run>(GameTypes(), options.run);
+    earlierSink = Log::SetSink([this](Log::Level level, std::string_view line) { Record(level, line); });
+}
+
+Game::~Game() {
+    Log::SetSink(earlierSink);
+    run.reset();
+}
+
+void Game::Open(std::string_view scene) {
+    if (!Scenes::Exists(scene)) {
+        throw Failure("there is no scene \"{}\", only: {}", scene, fmt::join(Scenes::Names(), ", "));
+    }
+    run->Open(scene);
+    started = true;
+    Frames();
+}
+
+void Game::Frames(int count) {
+    if (!started) throw Failure("the game has not started: open a scene first");
+    for (int frame = 0; frame < count && !Application::IsQuitting(); ++frame) {
+        run->Frame(1.f / kFrameRate);
+        FailOnFaults();
+    }
+}
+
+void Game::FailOnFaults() const {
+    if (const int faults = Faults::Count()) {
+        throw Failure("{} fault(s) or content mistake(s), logged above, at {:.2f} s", faults, Time::RealNow());
+    }
+}
+
+void Game::Quit() {
+    Application::Finish();
+    FailOnFaults();
+}
+
+void Game::Restart() {
+    Quit();
+    const Device device = Device::Current();
+    run.reset();
+    run = std::make_unique<Run>(GameTypes(), options.run);
+    Device::Current() = device;
+    started = false;
+    log.clear();
+}
+
+void Game::Record(Log::Level level, std::string_view line) {
+    log.emplace_back(line);
+    if (options.verbose || level != Log::Level::Info) fmt::print(stderr, "{}\n", line);
+}
+
+}  // namespace tiptoe::playtest

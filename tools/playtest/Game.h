@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/scene/Run.h"
+
+namespace tiptoe::playtest {
+
+struct GameOptions {
+    RunOptions run;
+    /// Where screenshots go; with none they are skipped, and no GL is needed.
+    std::filesystem::path shotFolder;
+    /// Print the game's whole log, not just its warnings and errors.
+    bool verbose = false;
+};
+
+/// The game as one script plays it: at a fixed rate, without a window, as fast as the machine goes.
+class Game {
+public:
+    static constexpr int kFrameRate = 60;
+    /// Seconds that a movement of the mouse or a finger takes unless the script says otherwise.
+    static constexpr float kUsualGesture = 0.3f;
+
+    /// At least one.
+    static int FramesIn(float seconds);
+
+    explicit Game(GameOptions options);
+    ~Game();
+
+    /// Loads a scene and plays its first frame.
+    void Open(std::string_view scene);
+    bool HasStarted() const { return started; }
+    /// Fails at the first fault.
+    void Frames(int count = 1);
+    void Play(float seconds) { Frames(FramesIn(seconds)); }
+    void FailOnFaults() const;
+
+    /// Ends the run as quitting does.
+    void Quit();
+    /// Quits and begins a new run on the same device with the same data folder.
+    void Restart();
+
+    std::vector<std::string> log;
+    /// What `remember` has noted.
+    NameMap<std::string> remembered;
+    /// Of the script that holds the current line.
+    std::filesystem::path scriptFolder;
+
+private:
+    void Record(Log::Level level, std::string_view line);
+
+    GameOptions options;
+    TemporaryFolder freshDataFolder;
+    Log::Sink earlierSink;
+    std::unique_ptr<Run> run;
+    bool started = false;
+};
+
+}  // namespace tiptoe::playtest

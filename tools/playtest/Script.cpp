@@ -1,0 +1,101 @@
+#include "Script.h"
+
+#include <fstream>
+
+namespace tiptoe::playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kMostSteps = 1'000'000;
+
+bool IsPlaythrough(const fs::path& file) {
+    return fs::weakly_canonical(fs::absolute(file)).generic_string().find("/tests/playthroughs/") != std::string::npos;
+}
+
+}  // namespace
+
+Script::Script(const fs::path& file) : isPlaythrough(IsPlaythrough(file)) {
+    if (!fs::is_regular_file(file)) throw Failure("{}: there is no such script", file.string());
+    Read(file, {});
+}
+
+void Script::Play(Game& game) const {
+    for (const Step& step : steps) {
+        try {
+            Perform(step, game);
+        } catch (const std::exception& failure) {
+            step.line.Fail(failure.what());
+        }
+    }
+}
+
+void Script::Line::Fail(std::string_view reason) const {
+    throw Failure("{}:{}: {}\n    {}", file.string(), number, Trim(text), reason);
+}
+
+void Script::Read(const fs::path& file, std::vector<fs::path> includers) {
+    includers.push_back(fs::canonical(file));
+    std::ifstream text(file);
+    std::vector<Block> blocks;
+    for (Line line{file, 1}; std::getline(text, line.text); ++line.number) {
+        std::optional<fs::path> included;
+        try {
+            included = ReadLine(line, blocks);
+        } catch (const Failure& failure) {
+            line.Fail(failure.what());
+        }
+        if (!included) continue;
+        if (!fs::is_regular_file(*included)) line.Fail("there is no such script");
+        if (std::ranges::count(includers, fs::canonical(*included))) line.Fail("that script includes this one");
+        Read(*included, includers);
+    }
+    if (!blocks.empty()) blocks.back().line.Fail("this repeat has no end");
+}
+
+std::optional<fs::path> Script::ReadLine(const Line& line, std::vector<Block>& blocks) {
+    Words words(line.text);
+    std::optional<fs::path> included;
+    if (words.Accept("include")) {
+        included = line.file.parent_path() / words.Text("a file");
+    } else if (words.Accept("repeat")) {
+        blocks.push_back({line, steps.size(), words.Whole("how many times")});
+    } else if (words.Accept("end")) {
+        CloseBlock(blocks);
+    } else if (!words.AtEnd()) {
+        const Verb& verb = VerbNamed(words.Text("a verb"));
+        if (isPlaythrough && verb.kind == Verb::Kind::Shortcut) {
+            throw Failure("\"{}\" is a shortcut, and a playthrough does only what a player can", verb.name);
+        }
+        steps.push_back({line, &verb, words});
+        return std::nullopt;
+    }
+    words.ExpectEnd();
+    return included;
+}
+
+void Script::CloseBlock(std::vector<Block>& blocks) {
+    if (blocks.empty()) throw Failure("there is no repeat to end");
+    const Block block = blocks.back();
+    blocks.pop_back();
+
+    const auto first = steps.begin() + static_cast<std::ptrdiff_t>(block.firstStep);
+    const std::vector<Step> body(first, steps.end());
+    if (body.size() * static_cast<size_t>(block.times) > kMostSteps) throw Failure("that is too many lines");
+    steps.erase(first, steps.end());
+    for (int i = 0; i < block.times; ++i) steps.insert(steps.end(), body.begin(), body.end());
+}
+
+void Script::Perform(const Step& step, Game& game) const {
+    if (isPlaythrough && step.verb->kind == Verb::Kind::SetUp && game.HasStarted()) {
+        throw Failure("in a playthrough, \"{}\" has to come before the game starts", step.verb->name);
+    }
+    Words words = step.words;
+    for (const auto& [name, value] : game.remembered) words.Replace("$" + name, value);
+    game.scriptFolder = step.line.file.parent_path();
+    step.verb->perform(game, words);
+    words.ExpectEnd();
+    game.FailOnFaults();
+}
+
+}  // namespace tiptoe::playtest

@@ -1,0 +1,86 @@
+// The device, the stored preferences, and starting and leaving the game.
+
+#include <cstdio>
+
+#include "Verbs.h"
+#include "app/ScreenSize.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Scenes.h"
+
+namespace tiptoe::playtest {
+namespace {
+
+void Pref(Game&, Words& words) {
+    const std::string key = words.Text("a key");
+    const bool isNumber = words.AtNumber();
+    const std::string value = words.Text("a value");
+    if (!isNumber) {
+        Prefs::SetString(key, value);
+    } else if (value.find('.') == std::string::npos) {
+        Prefs::SetInt(key, std::stoi(value));
+    } else {
+        Prefs::SetFloat(key, static_cast<float>(*ParseNumber(value)));
+    }
+}
+
+void Touch(Game&, Words& words) {
+    const bool on = words.Accept("on");
+    if (!on) words.Expect("off");
+    Device::Current().platform = on ? Platform::Android : Platform::Desktop;
+}
+
+void Language(Game&, Words& words) { Device::Current().language = words.Text("a language code"); }
+
+void Memory(Game&, Words& words) { Device::Current().memoryMb = words.Whole("megabytes"); }
+
+void SetClock(Game&, Words& words) {
+    const std::string text = words.Rest();
+    DateTime now;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d", &now.year, &now.month, &now.day, &now.hour, &now.minute) !=
+        5) {
+        throw Failure("expected a date and time such as 2025-12-31 23:57");
+    }
+    Device::Current().SetLocalTime(now);
+}
+
+void Size(Game& game, Words& words) {
+    const std::optional<ScreenSize> size = ParseScreenSize(words.Text("a size"));
+    if (!size) throw Failure("expected a size such as 1280x720");
+    Device::Current().screenWidth = size->width;
+    Device::Current().screenHeight = size->height;
+    if (game.HasStarted()) game.Frames();
+}
+
+void OpenScene(Game& game, Words& words) {
+    const std::vector<std::string> names = Scenes::Names();
+    game.Open(words.AtEnd() && !names.empty() ? names.front() : words.Text("a scene"));
+}
+
+void Restart(Game& game, Words&) { game.Restart(); }
+
+void Background(Game& game, Words&) {
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    game.Frames();
+}
+
+}  // namespace
+
+VerbList SetUpVerbs() {
+    using enum Verb::Kind;
+    return {
+        {"pref", "KEY VALUE", Pref, SetUp},
+        {"touch", "on|off", Touch, SetUp},
+        {"language", "CODE", Language, SetUp},
+        {"memory", "MEGABYTES", Memory, SetUp},
+        {"clock", "YYYY-MM-DD HH:MM", SetClock, SetUp},
+        {"scene", "[NAME]", OpenScene, SetUp},
+        {"size", "WxH", Size},
+        {"restart", "", Restart},
+        {"background", "", Background},
+    };
+}
+
+}  // namespace tiptoe::playtest

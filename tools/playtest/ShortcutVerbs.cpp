@@ -1,0 +1,75 @@
+// What no player can do: for tests of one behaviour, and for setting up a picture.
+
+#include <fstream>
+
+#include "Targets.h"
+#include "Verbs.h"
+#include "engine/scene/EventList.h"
+#include "engine/scene/Prefabs.h"
+
+namespace tiptoe::playtest {
+namespace {
+
+/// The rest of the line as content would write it.
+Node ParseArgument(Words& words) {
+    if (words.AtQuoted()) return Node::MakeText(words.Text("a text"));
+    return ParseYaml(words.Rest(), "the script");
+}
+
+void Call(Game&, Words& words) {
+    const std::string path = words.Text("an operation");
+    const Target target = Target::Named(path);
+    const std::string operation = target.component ? fmt::format("{}.{}", target.component->GetType().name, target.rest)
+                                                   : std::string(target.rest);
+
+    Reader reader(target.object);
+    const auto call = reader.Read<BoundCall>(words.AtEnd() ? Node::MakeText(operation)
+                                                           : Node::MakeMap({{operation, ParseArgument(words)}}));
+    if (reader.MistakeCount() == 0) call.Invoke();
+}
+
+void Set(Game&, Words& words) {
+    const std::string path = words.Text("a field");
+    if (words.AtEnd()) throw Failure("expected a value");
+    Reader reader(Target::Named(path).object);
+    MemberNamed(path).Read(ParseArgument(words), reader);
+}
+
+/// `X Y Z` or an object to stand at, then perhaps a heading.
+void MoveTo(Object& object, Words& words) {
+    object.SetPosition(words.AtNumber() ? words.Triple("a position") : ObjectNamed(words.Text("a place")).Position());
+    if (!words.AtEnd()) object.SetWorldEuler({0, words.Number("a heading"), 0});
+}
+
+void Place(Game&, Words& words) { MoveTo(ObjectNamed(words.Text("an object")), words); }
+
+void Spawn(Game&, Words& words) {
+    const std::string name = words.Text("a prefab");
+    const Object* original = Prefabs::Template(name);
+    if (!original) throw Failure("there is no prefab \"{}\"", name);
+    Object& made = Instantiate(*original);
+    if (!words.AtEnd()) MoveTo(made, words);
+}
+
+void Stage(Game& game, Words& words) {
+    const std::filesystem::path file = game.scriptFolder / words.Text("a scene file");
+    std::ifstream text(file);
+    if (!text) throw Failure("cannot read {}", file.string());
+    Content::AddFile("scenes/" + file.filename().string(), {std::istreambuf_iterator<char>(text), {}});
+    game.Open(file.stem().string());
+}
+
+}  // namespace
+
+VerbList ShortcutVerbs() {
+    using enum Verb::Kind;
+    return {
+        {"call", "[OBJECT:]TYPE.OPERATION [ARGUMENT]", Call, Shortcut},
+        {"set", "[OBJECT:]TYPE.FIELD VALUE", Set, Shortcut},
+        {"place", "OBJECT (X Y Z | OBJECT) [YAW]", Place, Shortcut},
+        {"spawn", "PREFAB [(X Y Z | OBJECT) [YAW]]", Spawn, Shortcut},
+        {"stage", "FILE.yaml", Stage, Shortcut},
+    };
+}
+
+}  // namespace tiptoe::playtest
