@@ -2,6 +2,9 @@
 
 #include "engine/Types.h"
 #include "engine/describe/TypeRegistry.h"
+#include "world/cutscenes/Types.h"
+#include "world/events/Types.h"
+#include "world/helpers/Types.h"
 
 namespace tiptoe {
 namespace {
@@ -9,6 +12,9 @@ namespace {
 TypeRegistry RegisterAll() {
     TypeRegistry types;
     RegisterEngineTypes(types);
+    RegisterEventTypes(types);
+    RegisterHelperTypes(types);
+    RegisterCutsceneTypes(types);
     return types;
 }
 

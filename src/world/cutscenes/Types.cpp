@@ -1,0 +1,10 @@
+#include "world/cutscenes/Types.h"
+
+#include "engine/describe/TypeRegistry.h"
+#include "world/cutscenes/Controller_Animation.h"
+
+namespace tiptoe {
+
+void RegisterCutsceneTypes(TypeRegistry& types) { types.Add<Controller_Animation>(); }
+
+}  // namespace tiptoe
