@@ -6,6 +6,7 @@
 #include "engine/input/Types.h"
 #include "engine/physics/Types.h"
 #include "engine/platform/Types.h"
+#include "engine/render/Types.h"
 
 namespace tiptoe {
 
@@ -15,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    RegisterRenderTypes(types);
 }
 
 }  // namespace tiptoe

@@ -1,0 +1,25 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/mesh/Part.h"
+
+namespace tiptoe {
+
+MeshRenderer::MeshRenderer() = default;
+MeshRenderer::~MeshRenderer() = default;
+
+void MeshRenderer::Describe(Type<MeshRenderer>& type) { type.Base<Renderer>().Field("parts", &MeshRenderer::parts); }
+
+void MeshRenderer::AddOwnMaterials(List<Asset<Material>>& all) { CollectMaterials(parts, all); }
+
+const Mesh& MeshRenderer::GetMesh() {
+    if (!mesh) mesh = BuildMesh(parts, AuthoredMaterials());
+    return *mesh;
+}
+
+Mesh& MeshRenderer::EditMesh() {
+    GetMesh();
+    ++shapeVersion;
+    return *mesh;
+}
+
+}  // namespace tiptoe

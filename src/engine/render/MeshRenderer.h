@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace tiptoe {
+
+struct Part;
+
+/// Draws a model made of parts, or a mesh built at run time. The parts become triangles only when those are needed.
+class MeshRenderer : public Renderer {
+public:
+    static void Describe(Type<MeshRenderer>& type);
+    MeshRenderer();
+    ~MeshRenderer() override;
+
+    const Mesh& GetMesh();
+    /// Its own mesh, to change or to fill anew. Ask again for each change.
+    Mesh& EditMesh();
+    Bounds WorldBounds() { return GetMesh().Extent().Transformed(Owner().WorldMatrix()); }
+
+private:
+    void AddOwnMaterials(List<Asset<Material>>& all) override;
+    const Mesh& Shape(const View&) override { return GetMesh(); }
+
+    std::vector<Part> parts;
+    std::optional<Mesh> mesh;
+};
+
+}  // namespace tiptoe

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tiptoe {
+
+class TypeRegistry;
+
+void RegisterRenderTypes(TypeRegistry& types);
+
+}  // namespace tiptoe

@@ -1,0 +1,88 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Running.h"
+#include "engine/render/draw/CameraPass.h"
+#include "engine/render/gpu/RenderTarget.h"
+
+namespace tiptoe {
+
+struct WorldRenderer::Tools {
+    void DrawTextures();
+    void DrawScreen(Vec2 pixels);
+
+    Studio studio;
+    RenderTarget multisampled, resolved;
+    std::map<std::pair<int, int>, RenderTarget> targetsBySize;
+    /// The running cameras, by depth.
+    std::vector<const Camera*> cameras;
+};
+
+WorldRenderer::WorldRenderer() : tools(std::make_unique<Tools>()) {}
+
+WorldRenderer::~WorldRenderer() = default;
+
+void WorldRenderer::Tools::DrawTextures() {
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture) continue;
+        const KeepFramebuffer keep;
+        Texture& texture = *camera->targetTexture;
+        targetsBySize[{texture.Width(), texture.Height()}].Bind(texture);
+        CameraPass::Current().Draw(studio, *camera, camera->PixelSize());
+    }
+    std::erase_if(cameras, [](const Camera* camera) { return bool(camera->targetTexture); });
+}
+
+void WorldRenderer::Tools::DrawScreen(Vec2 pixels) {
+    // A camera with a background of its own covers all before it.
+    const auto covers = [](const Camera* camera) { return camera->background != Camera::Background::Keep; };
+    const auto lastCover = std::find_if(cameras.rbegin(), cameras.rend(), covers);
+    if (lastCover == cameras.rend()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        cameras.erase(cameras.begin(), lastCover.base() - 1);
+    }
+    for (const Camera* camera : cameras) CameraPass::Current().Draw(studio, *camera, pixels);
+}
+
+void WorldRenderer::Draw(int width, int height) {
+    DrawCounts::Current() = {};
+    if (width <= 0 || height <= 0) return;
+    std::vector<const Camera*>& cameras = tools->cameras;
+    cameras.clear();
+    for (const Camera* camera : Running<Camera>::All()) {
+        cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    tools->DrawTextures();
+
+    const int samples = GpuContext::IsSoftware() && !multisampleInSoftware ? 0 : Quality::Current().samples;
+    if (samples == 0 || cameras.empty()) return tools->DrawScreen(Vec2(width, height));
+    {
+        // Samples can be resolved only into a buffer of the very same format, which the screen may not be.
+        const KeepFramebuffer keep;
+        tools->multisampled.Bind(width, height, samples);
+        tools->DrawScreen(Vec2(width, height));
+        tools->resolved.Bind(width, height);
+        tools->multisampled.Present();
+    }
+    tools->resolved.Present();
+}
+
+Bitmap ReadScreen(int width, int height) {
+    Bitmap picture(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(picture.At(0, y), picture.At(0, y + 1), picture.At(0, height - 1 - y));
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+    return picture;
+}
+
+void AddWorldOverlay(std::function<void(const Camera&, const Mat4&)> draw) {
+    CameraPass::Current().overlays.push_back(std::move(draw));
+}
+
+}  // namespace tiptoe

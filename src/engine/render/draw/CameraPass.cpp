@@ -1,0 +1,125 @@
+#include "engine/render/draw/CameraPass.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/draw/Highlights.h"
+
+namespace tiptoe {
+namespace {
+
+View ViewOf(const Camera& camera, Vec2 pixels) {
+    Mat4 projection = camera.ProjectionMatrix(pixels.x / pixels.y);
+    // A texture's first row is its top.
+    if (camera.targetTexture) projection = glm::scale(Mat4(1), {1, -1, 1}) * projection;
+    View view(camera.ViewMatrix(), projection, pixels);
+    if (camera.mirrored && !RenderSettings::Current().invertCulling) view.flipped = !view.flipped;
+    return view;
+}
+
+bool MayShow(const Camera& camera, const View& view, const Drawable& drawable, const Bounds& bounds, float leastPixels) {
+    return view.Touches(bounds) && view.PixelsAcross(bounds) >= leastPixels &&
+           camera.cullingMask.Has(drawable.renderer.Owner().GetLayer());
+}
+
+/// A camera's own texture cannot appear in its picture.
+bool FeedsBack(const Camera& camera, const DrawState& state) {
+    return state.texture && state.texture == camera.targetTexture;
+}
+
+void Clear(const Camera& camera) {
+    const Color color = camera.backgroundColor;
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(GL_TRUE);
+    const bool keepsColor = camera.background == Camera::Background::Keep;
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (keepsColor ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+}  // namespace
+
+void CameraPass::Draw(Studio& studio, const Camera& camera, Vec2 pixels) {
+    const View view = ViewOf(camera, pixels);
+    Scenery::Current().Refresh(view);
+    lights.Prepare(studio, view);
+
+    opaque.clear();
+    blended.clear();
+    FindRestingPieces(camera, view);
+    ListMoving(camera, view);
+    std::ranges::sort(opaque, {}, [](const Call& call) { return std::pair(call.zone, call.distance); });
+    ListResting(view);
+    std::ranges::sort(blended, std::greater(), &Call::distance);
+
+    Clear(camera);
+    studio.Begin(view, Backdrop::Current(), Quality::Current().fineSurfaces);
+    DrawCalls(studio, opaque);
+    if (camera.background == Camera::Background::Sky) studio.DrawSky(CurrentSky());
+    DrawCalls(studio, blended);
+    DrawHighlights(studio, camera, view);
+    studio.End();
+    for (const auto& overlay : overlays) overlay(camera, view.viewProjection);
+}
+
+void CameraPass::FindRestingPieces(const Camera& camera, const View& view) {
+    const Scenery& scenery = Scenery::Current();
+    const float leastPixels = Quality::Current().leastPixels;
+    const int eyeZone = scenery.ZoneAt(view.eye);
+    occlusion.Begin(view);
+    seen.clear();
+    for (const RestingPiece resting : scenery.resting) {
+        const Piece& piece = *resting.piece;
+        if (!MayShow(camera, view, *resting.drawable, piece.bounds, leastPixels) || FeedsBack(camera, piece.state)) continue;
+        for (const Triangle& screen : piece.screens) occlusion.Add(screen);
+        const float toZone = piece.zone == eyeZone ? -1 : piece.zone ? Distance(scenery.zones[piece.zone].box, view.eye) : kInfinity;
+        const float toEnd = Distance(piece.bounds.Center(), view.eye) + Radius(piece.bounds);
+        seen.push_back({resting, {toZone, piece.zone, piece.state.IsPlain(), toEnd}});
+    }
+    std::erase_if(seen, [this](const Seen& each) { return occlusion.Hides(each.resting.piece->bounds); });
+    std::ranges::sort(seen, {}, &Seen::order);
+}
+
+void CameraPass::ListResting(const View& view) {
+    indices.clear();
+    for (const Seen& each : seen) {
+        const Piece& piece = *each.resting.piece;
+        Call* last = opaque.empty() ? nullptr : &opaque.back();
+        const bool continuesLast = last && !last->drawable && last->zone == piece.zone && *last->state == piece.state &&
+                                   last->first + last->count == indices.size();
+        if (continuesLast) {
+            last->count += piece.indices.size();
+        } else {
+            Add({nullptr, &piece.state, piece.zone, indices.size(), piece.indices.size(),
+                 Distance(piece.bounds.Center(), view.eye)});
+        }
+        Scenery::ListIndices(each.resting, indices);
+    }
+    Scenery::Current().batch.SetIndices(indices);
+}
+
+void CameraPass::ListMoving(const Camera& camera, const View& view) {
+    const Scenery& scenery = Scenery::Current();
+    const float leastPixels = Quality::Current().leastPixels;
+    const int eyeZone = scenery.ZoneAt(view.eye);
+    for (Drawable* drawable : scenery.moving) {
+        const Bounds bounds = drawable->WorldBounds();
+        if (!MayShow(camera, view, *drawable, bounds, leastPixels) || occlusion.Hides(bounds)) continue;
+        // Something flat on the floor is judged from just above it.
+        const int zone = scenery.ZoneFor(bounds.Center() + kUp * 0.02f, eyeZone);
+        for (const DressedMesh::Group& group : drawable->Own().groups) {
+            if (FeedsBack(camera, group.state)) continue;
+            Add({drawable, &group.state, zone, group.first, group.count, Distance(bounds.Center(), view.eye)});
+        }
+    }
+}
+
+void CameraPass::DrawCalls(Studio& studio, const std::vector<Call>& calls) {
+    for (const Call& call : calls) {
+        studio.UseSurface(lights.Of(call.zone), *call.state, call.drawable ? call.drawable->Matrix() : Mat4(1));
+        (call.drawable ? call.drawable->OwnMesh() : Scenery::Current().batch).Draw(call.first, call.count);
+    }
+}
+
+}  // namespace tiptoe

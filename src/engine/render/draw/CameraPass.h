@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/draw/OcclusionBuffer.h"
+#include "engine/render/draw/ZoneLights.h"
+
+namespace tiptoe {
+
+class Camera;
+
+/// Draws what one camera sees. There is one for the run, so that its lists keep their room from frame to frame.
+class CameraPass {
+public:
+    static CameraPass& Current() { return PerRun<CameraPass>(); }
+
+    /// Into the bound framebuffer.
+    void Draw(Studio& studio, const Camera& camera, Vec2 pixels);
+
+    std::vector<std::function<void(const Camera&, const Mat4&)>> overlays;
+
+private:
+    /// A run of indices: of a drawable's own mesh, or else of the batch.
+    struct Call {
+        Drawable* drawable;
+        const DrawState* state;
+        int zone;
+        size_t first, count;
+        float distance;
+    };
+    struct Seen {
+        RestingPiece resting;
+        /// Nearer zones come first, and within one the things that end nearer, so that walls follow their furniture.
+        std::tuple<float, int, bool, float> order;
+    };
+
+    void FindRestingPieces(const Camera& camera, const View& view);
+    void ListResting(const View& view);
+    void ListMoving(const Camera& camera, const View& view);
+    void Add(const Call& call) { (call.state->blended ? blended : opaque).push_back(call); }
+    void DrawCalls(Studio& studio, const std::vector<Call>& calls);
+
+    OcclusionBuffer occlusion;
+    ZoneLights lights;
+    std::vector<Seen> seen;
+    std::vector<std::uint32_t> indices;
+    std::vector<Call> opaque, blended;
+};
+
+}  // namespace tiptoe

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/draw/Piece.h"
+
+namespace tiptoe {
+
+/// What drawing keeps of one renderer. While the renderer rests, its triangles lie in world space, cut into pieces,
+/// and are drawn along with everything else that rests; while it moves it is drawn from a mesh of its own.
+/// Changes are found by comparing, so nothing outside drawing pays for them.
+class Drawable {
+public:
+    static Drawable& Of(Renderer& renderer);
+    explicit Drawable(Renderer& renderer);
+
+    /// Finds out whether it rests, and if so brings its pieces up to date. `roomsVersion` changes whenever `rooms` does.
+    void Refresh(const View& view, std::span<const Bounds> rooms, int roomsVersion);
+    /// Catches up with the renderer's pose and look, for drawing from its own mesh.
+    void RefreshAlone(const View& view);
+
+    /// It never rests: a character, an item, or a shape that faces the view.
+    bool IsLoose() const { return loose; }
+    bool IsResting() const { return resting; }
+    /// Uploads it if need be.
+    GpuMesh& OwnMesh();
+    const DressedMesh& Own() const { return own; }
+    Bounds WorldBounds() const { return own.bounds.Transformed(matrix); }
+    /// From its own mesh to the world.
+    const Mat4& Matrix() const { return matrix; }
+
+    Renderer& renderer;
+
+    // While it rests.
+    std::vector<DrawVertex> restingVertices;
+    std::vector<Piece> pieces;
+    /// Differs each time any renderer comes to rest in a new place or shape.
+    int restId = 0;
+    /// Where its vertices lie in the shared buffer, and in which filling of that buffer.
+    struct Seat {
+        size_t first = 0, count = 0;
+        int filling = 0;
+        bool uploaded = false;
+    } seat;
+
+private:
+    void TakeShape(const View& view);
+    void TakeLook();
+    void DressOwn();
+    void Settle(std::span<const Bounds> rooms);
+
+    const Mesh* mesh = nullptr;
+    Mat4 matrix{1};
+    int shapeVersion = 0, settledRooms = 0;
+    std::vector<Material> materials;
+    MaterialOverrides overrides;
+
+    bool loose;
+    bool resting = false;
+    float restsAt = -kInfinity;
+
+    DressedMesh own;
+    GpuMesh ownMesh = DrawVertex::MakeGpuMesh();
+    bool ownDressed = false, ownUploaded = false, piecesDressed = false;
+};
+
+}  // namespace tiptoe

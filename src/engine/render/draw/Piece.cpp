@@ -1,0 +1,124 @@
+#include "engine/render/draw/Piece.h"
+
+namespace tiptoe {
+namespace {
+
+/// How far in front of a face its room is looked for.
+constexpr float kNudge = 0.01f;
+constexpr float kLeastScreenArea = 0.2f, kLeastFloorArea = 0.03f, kSteepestFloor = 0.6f;
+
+using Polygon = std::vector<std::uint32_t>;
+
+template <class Byte>
+std::array<Byte, 4> Mix(std::array<Byte, 4> from, std::array<Byte, 4> to, float share) {
+    for (size_t i = 0; i < from.size(); ++i) from[i] = static_cast<Byte>(std::lround(Lerp(from[i], to[i], share)));
+    return from;
+}
+
+class Cutter {
+public:
+    Cutter(DressedMesh& mesh, std::span<const Bounds> rooms) : vertices(mesh.vertices), rooms(rooms) {
+        for (size_t room = 0; room < rooms.size(); ++room) {
+            if (rooms[room].Overlaps(Grown(mesh.bounds, kNudge))) nearRooms.push_back(room);
+        }
+    }
+
+    void Add(const DrawState& newState, std::span<const std::uint32_t> corners) {
+        state = &newState;
+        nudge = UnitOr(AreaVector(TriangleAt(vertices, corners.data())), kUp) * kNudge;
+        Place(corners, 0);
+    }
+
+    std::vector<Piece> pieces;
+
+private:
+    /// Hands the polygon to the rooms from `candidate` on, and what is left of it to the outdoors.
+    void Place(std::span<const std::uint32_t> polygon, size_t candidate) {
+        Bounds extent;
+        for (const std::uint32_t corner : polygon) extent.Include(vertices[corner].position + nudge);
+        for (; candidate < nearRooms.size(); ++candidate) {
+            const Bounds& room = rooms[nearRooms[candidate]];
+            const int zone = static_cast<int>(nearRooms[candidate]) + 1;
+            if (room.Contains(extent.min) && room.Contains(extent.max)) return Keep(polygon, zone);
+            if (!room.Overlaps(extent)) continue;
+
+            Polygon inside(polygon.begin(), polygon.end());
+            std::array<Polygon, 6> outside;
+            for (int side = 0; side < 6; ++side) outside[side] = CutOff(inside, room, side);
+            if (inside.size() < 3) continue;
+            Keep(inside, zone);
+            for (const Polygon& rest : outside) Place(rest, candidate + 1);
+            return;
+        }
+        Keep(polygon, 0);
+    }
+
+    /// Removes from the polygon, and returns, what lies beyond one side of the room.
+    Polygon CutOff(Polygon& polygon, const Bounds& room, int side) {
+        const int axis = side / 2;
+        const auto beyond = [&](std::uint32_t corner) {
+            const float place = vertices[corner].position[axis] + nudge[axis];
+            return side % 2 ? place - room.max[axis] : room.min[axis] - place;
+        };
+        Polygon kept, removed;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const std::uint32_t from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            (beyond(from) > 0 ? removed : kept).push_back(from);
+            if ((beyond(from) > 0) == (beyond(to) > 0)) continue;
+            kept.push_back(AddBetween(from, to, beyond(from) / (beyond(from) - beyond(to))));
+            removed.push_back(kept.back());
+        }
+        polygon = std::move(kept);
+        return removed;
+    }
+
+    std::uint32_t AddBetween(std::uint32_t from, std::uint32_t to, float share) {
+        DrawVertex vertex = vertices[from];
+        vertex.position = Lerp(vertex.position, vertices[to].position, share);
+        vertex.uv = Lerp(vertex.uv, vertices[to].uv, share);
+        vertex.normal = Mix(vertex.normal, vertices[to].normal, share);
+        vertex.color = Mix(vertex.color, vertices[to].color, share);
+        vertices.push_back(vertex);
+        return static_cast<std::uint32_t>(vertices.size() - 1);
+    }
+
+    Piece& PieceFor(int zone) {
+        for (Piece& piece : pieces) {
+            if (piece.zone == zone && piece.state == *state) return piece;
+        }
+        return pieces.emplace_back(Piece{.zone = zone, .state = *state});
+    }
+
+    void Keep(std::span<const std::uint32_t> polygon, int zone) {
+        for (size_t i = 2; i < polygon.size(); ++i) {
+            const std::uint32_t corners[] = {polygon[0], polygon[i - 1], polygon[i]};
+            const Triangle triangle = TriangleAt(vertices, corners);
+            Piece& piece = PieceFor(zone);
+            piece.indices.insert(piece.indices.end(), corners, corners + 3);
+            for (const Vec3 corner : triangle) piece.bounds.Include(corner);
+            if (state->blended) continue;
+            const Vec3 facing = AreaVector(triangle);
+            const float area = Length(facing);
+            if (area >= kLeastScreenArea) piece.screens.push_back(triangle);
+            if (area >= kLeastFloorArea && facing.y > area * kSteepestFloor) piece.floors.push_back(triangle);
+        }
+    }
+
+    std::vector<DrawVertex>& vertices;
+    std::span<const Bounds> rooms;
+    std::vector<size_t> nearRooms;
+    const DrawState* state = nullptr;
+    Vec3 nudge{0};
+};
+
+}  // namespace
+
+std::vector<Piece> CutIntoPieces(DressedMesh& mesh, std::span<const Bounds> rooms) {
+    Cutter cutter(mesh, rooms);
+    for (const DressedMesh::Group& group : mesh.groups) {
+        for (size_t i = group.first; i < group.first + group.count; i += 3) cutter.Add(group.state, {&mesh.indices[i], 3});
+    }
+    return std::move(cutter.pieces);
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/draw/DressedMesh.h"
+
+namespace tiptoe {
+
+using Triangle = std::array<Vec3, 3>;
+
+/// The triangles of a resting renderer that share a zone and a draw state. Zone 0 is the outdoors; rooms follow.
+struct Piece {
+    int zone = 0;
+    DrawState state;
+    std::vector<std::uint32_t> indices;
+    Bounds bounds;
+    /// Opaque triangles big enough to hide things, and level ones big enough to take a blob shadow.
+    std::vector<Triangle> screens, floors;
+};
+
+/// Cuts a world-space mesh along the rooms' boxes, adding the vertices that the cuts need. Where rooms overlap the
+/// earlier one holds. A face that lies in a box's side belongs to the side it faces.
+std::vector<Piece> CutIntoPieces(DressedMesh& mesh, std::span<const Bounds> rooms);
+
+inline Triangle TriangleAt(std::span<const DrawVertex> vertices, const std::uint32_t* corners) {
+    return {vertices[corners[0]].position, vertices[corners[1]].position, vertices[corners[2]].position};
+}
+
+/// Points out of the triangle's front, and is as long as its area.
+inline Vec3 AreaVector(const Triangle& triangle) {
+    return glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]) / 2.f;
+}
+
+}  // namespace tiptoe

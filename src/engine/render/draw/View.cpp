@@ -1,0 +1,45 @@
+#include "engine/render/draw/View.h"
+
+#include "engine/render/Environment.h"
+#include "engine/render/mesh/Mesh.h"
+
+namespace tiptoe {
+
+View::View(const Mat4& viewMatrix, const Mat4& projection, Vec2 pixels)
+    : viewProjection(projection * viewMatrix),
+      pixels(pixels),
+      perspective(projection[3][3] == 0),
+      flipped(projection[0][0] * projection[1][1] < 0),
+      pixelsPerMetre(std::abs(projection[1][1]) * pixels.y / 2) {
+    const Mat4 pose = glm::inverse(viewMatrix);
+    right = pose[0];
+    up = pose[1];
+    forward = pose[2];
+    eye = pose[3];
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int side = 0; side < 6; ++side) planes[side] = rows[3] + rows[side / 2] * (side % 2 ? 1.f : -1.f);
+}
+
+bool View::Touches(const Bounds& box) const {
+    if (box.IsEmpty()) return false;
+    const Vec3 center = box.Center(), reach = box.Size() / 2.f;
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        return glm::dot(Vec3(plane), center) + plane.w + glm::dot(glm::abs(Vec3(plane)), reach) >= 0;
+    });
+}
+
+float View::PixelsAcross(const Bounds& box) const {
+    return Length(box.Size()) * pixelsPerMetre / (perspective ? std::max(Distance(box, eye), 0.01f) : 1);
+}
+
+const Quality& Quality::Current() {
+    static constexpr Quality kLevels[] = {
+        {.samples = 4, .shadowSize = 2048, .fineShadows = true, .sunIndoors = true, .fineSurfaces = true, .leastPixels = 2},
+        {.samples = 2, .shadowSize = 2048, .sunIndoors = true, .fineSurfaces = true, .leastPixels = 3},
+        {.shadowSize = 1024, .leastPixels = 5},
+        {.leastPixels = 7},
+    };
+    return kLevels[std::clamp(RenderSettings::Current().qualityLevel, RenderSettings::kHigh, RenderSettings::kLowest)];
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,51 @@
+#include "engine/render/gpu/RenderTarget.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Texture.h"
+
+namespace tiptoe {
+
+void RenderTarget::Prepare(int newWidth, int newHeight, int newSamples) {
+    const bool fits = framebuffer.Exists() && width == newWidth && height == newHeight && samples == newSamples;
+    width = newWidth;
+    height = newHeight;
+    samples = newSamples;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glViewport(0, 0, width, height);
+    if (fits) return;
+    glBindRenderbuffer(GL_RENDERBUFFER, color.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
+}
+
+void RenderTarget::Bind(int newWidth, int newHeight, int newSamples) {
+    Prepare(newWidth, newHeight, newSamples);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.Name());
+}
+
+void RenderTarget::Bind(Texture& texture) {
+    const GLuint name = texture.GlNameForDrawing();
+    Prepare(texture.Width(), texture.Height(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+}
+
+void RenderTarget::Present() {
+    const KeepFramebuffer keep;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+KeepFramebuffer::KeepFramebuffer() {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+}
+
+KeepFramebuffer::~KeepFramebuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/gpu/GpuHandle.h"
+
+namespace tiptoe {
+
+class Texture;
+
+/// A framebuffer with depth and stencil, resized as it is bound.
+class RenderTarget {
+public:
+    /// Draws into a colour buffer of its own. With 0 samples there is no multisampling.
+    void Bind(int width, int height, int samples = 0);
+    void Bind(Texture& texture);
+    /// Copies its picture into the bound framebuffer.
+    void Present();
+
+private:
+    void Prepare(int width, int height, int samples);
+
+    GpuHandle framebuffer{GpuKind::Framebuffer}, color{GpuKind::Renderbuffer}, depth{GpuKind::Renderbuffer};
+    int width = 0, height = 0, samples = 0;
+};
+
+/// Puts the bound framebuffer and the viewport back when it goes out of scope.
+class KeepFramebuffer {
+public:
+    KeepFramebuffer();
+    ~KeepFramebuffer();
+    KeepFramebuffer(const KeepFramebuffer&) = delete;
+    KeepFramebuffer& operator=(const KeepFramebuffer&) = delete;
+
+private:
+    int framebuffer = 0;
+    std::array<int, 4> viewport{};
+};
+
+}  // namespace tiptoe
