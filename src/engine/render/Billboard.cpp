@@ -52,7 +52,8 @@ void AddBillboard(Mesh& mesh, Vec3 center, Vec3 right, Vec3 up, Vec3 normal, Col
 }
 
 Asset<Material> SpeckMaterial(Speck speck) {
-    return Asset(std::make_shared<Material>(Material{.texture = SpeckTexture(speck), .transparent = true, .twoSided = true}));
+    return Asset(
+        std::make_shared<Material>(Material{.texture = SpeckTexture(speck), .transparent = true, .twoSided = true}));
 }
 
 }  // namespace tiptoe

@@ -22,9 +22,10 @@ Bitmap::Bitmap(int width, int height)
 std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes) {
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0;
-    const bool fits =
-        stbi_info_from_memory(bytes.data(), length, &width, &height, nullptr) && std::max(width, height) <= kLargestSide;
-    stbi_uc* decoded = fits ? stbi_load_from_memory(bytes.data(), length, &width, &height, nullptr, kChannels) : nullptr;
+    const bool fits = stbi_info_from_memory(bytes.data(), length, &width, &height, nullptr) &&
+                      std::max(width, height) <= kLargestSide;
+    stbi_uc* decoded =
+        fits ? stbi_load_from_memory(bytes.data(), length, &width, &height, nullptr, kChannels) : nullptr;
     if (!decoded) {
         Log::Warning("An image of {} bytes is damaged or too large, and is skipped", bytes.size());
         return std::nullopt;
@@ -49,7 +50,8 @@ bool Bitmap::SavePng(const std::filesystem::path& path) const {
     const auto append = [](void* stream, void* data, int size) {
         static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
     };
-    const bool encoded = stbi_write_png_to_func(append, &file, width, height, kChannels, pixels.data(), width * kChannels);
+    const bool encoded =
+        stbi_write_png_to_func(append, &file, width, height, kChannels, pixels.data(), width * kChannels);
     file.close();
     if (encoded && file) return true;
     Log::Error("Cannot write the picture {}", path.string());

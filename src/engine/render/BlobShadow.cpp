@@ -17,7 +17,9 @@ constexpr Color kShade{0.07f, 0.04f, 0.07f};
 }  // namespace
 
 void BlobShadow::Describe(Type<BlobShadow>& type) {
-    type.Field("radius", &BlobShadow::radius).Field("strength", &BlobShadow::strength).Field("reach", &BlobShadow::reach);
+    type.Field("radius", &BlobShadow::radius)
+        .Field("strength", &BlobShadow::strength)
+        .Field("reach", &BlobShadow::reach);
 }
 
 void BlobShadow::AddOwnMaterials(List<Asset<Material>>& all) { all.push_back(SpeckMaterial(Speck::Soft)); }

@@ -29,7 +29,8 @@ void Camera::OnEnable() { Running<Camera>::Add(this); }
 void Camera::OnDisable() { Running<Camera>::Remove(this); }
 
 Vec2 Camera::PixelSize() const {
-    const Vec2 size = targetTexture ? Vec2(targetTexture->Width(), targetTexture->Height()) : Device::Current().ScreenSize();
+    const Vec2 size =
+        targetTexture ? Vec2(targetTexture->Width(), targetTexture->Height()) : Device::Current().ScreenSize();
     return glm::max(size, Vec2(1));
 }
 

@@ -39,7 +39,8 @@ View Framing(const std::vector<Posed>& models, int pixels) {
     Bounds seen;
     for (const Posed& model : models) {
         const Mat4 toView = turn * model.matrix;
-        for (const MeshVertex& vertex : model.renderer->GetMesh().vertices) seen.Include(Vec3(toView * Vec4(vertex.position, 1)));
+        for (const MeshVertex& vertex : model.renderer->GetMesh().vertices)
+            seen.Include(Vec3(toView * Vec4(vertex.position, 1)));
     }
     if (seen.IsEmpty()) seen = Bounds::Around(Vec3(0), Vec3(1));
     const float half = std::max(seen.Size().x, seen.Size().y) / 2 * kMargin, distance = Radius(seen) * 5;

@@ -101,8 +101,9 @@ PatternSample Shingles(Vec2 point) {
 
 PatternSample Stones(Vec2 point) {
     const Pebble stone(point, 4);
-    return {Vary(stone.luck, 0.08f) * Vary(CloudyNoise(point, 16, 2), 0.04f) - 0.08f * Within(stone.toEdge, 0.12f, 0.08f),
-            Within(stone.toEdge, 0.055f, 0.02f)};
+    return {
+        Vary(stone.luck, 0.08f) * Vary(CloudyNoise(point, 16, 2), 0.04f) - 0.08f * Within(stone.toEdge, 0.12f, 0.08f),
+        Within(stone.toEdge, 0.055f, 0.02f)};
 }
 
 PatternSample Gravel(Vec2 point) {
@@ -172,7 +173,8 @@ PatternSample SamplePattern(Pattern pattern, Vec2 point) {
         case Pattern::Grass: return Grass(point);
         case Pattern::Leaves: return Leaves(point);
         case Pattern::Plaster: return {Vary(CloudyNoise(point, 8, 4), 0.035f)};
-        case Pattern::Speckle: return {Vary(TiledNoise(point, {96, 96}), 0.07f) * Vary(CloudyNoise(point, 4, 3), 0.07f)};
+        case Pattern::Speckle:
+            return {Vary(TiledNoise(point, {96, 96}), 0.07f) * Vary(CloudyNoise(point, 4, 3), 0.07f)};
         case Pattern::Fabric: return Fabric(point);
         case Pattern::Stripes: return {1, Band(point.x, 4, 0.5f)};
         case Pattern::Plaid: return {Fabric(point).shade, (Band(point.x, 4, 0.5f) + Band(point.y, 4, 0.5f)) / 2};

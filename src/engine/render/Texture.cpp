@@ -65,7 +65,8 @@ void Texture::PaintPattern() {
     size = Vec2(pixels.width, pixels.height);
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
-            const PatternSample sample = pattern ? SamplePattern(*pattern, (Vec2(x, y) + 0.5f) / size) : PatternSample{0};
+            const PatternSample sample =
+                pattern ? SamplePattern(*pattern, (Vec2(x, y) + 0.5f) / size) : PatternSample{0};
             const Color mixed = Lerp(color, accent, sample.accent);
             pixels.Set(x, y, Vec4(Vec3(mixed.r, mixed.g, mixed.b) * sample.shade, mixed.a));
         }

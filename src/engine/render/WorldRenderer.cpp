@@ -76,7 +76,8 @@ void WorldRenderer::Draw(int width, int height) {
 Bitmap ReadScreen(int width, int height) {
     Bitmap picture(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-    for (int y = 0; y < height / 2; ++y) std::swap_ranges(picture.At(0, y), picture.At(0, y + 1), picture.At(0, height - 1 - y));
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(picture.At(0, y), picture.At(0, y + 1), picture.At(0, height - 1 - y));
     for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
     return picture;
 }

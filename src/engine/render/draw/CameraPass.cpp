@@ -20,7 +20,8 @@ View ViewOf(const Camera& camera, Vec2 pixels) {
     return view;
 }
 
-bool MayShow(const Camera& camera, const View& view, const Drawable& drawable, const Bounds& bounds, float leastPixels) {
+bool MayShow(const Camera& camera, const View& view, const Drawable& drawable, const Bounds& bounds,
+             float leastPixels) {
     return view.Touches(bounds) && view.PixelsAcross(bounds) >= leastPixels &&
            camera.cullingMask.Has(drawable.renderer.Owner().GetLayer());
 }
@@ -71,9 +72,12 @@ void CameraPass::FindRestingPieces(const Camera& camera, const View& view) {
     seen.clear();
     for (const RestingPiece resting : scenery.resting) {
         const Piece& piece = *resting.piece;
-        if (!MayShow(camera, view, *resting.drawable, piece.bounds, leastPixels) || FeedsBack(camera, piece.state)) continue;
+        if (!MayShow(camera, view, *resting.drawable, piece.bounds, leastPixels) || FeedsBack(camera, piece.state))
+            continue;
         for (const Triangle& screen : piece.screens) occlusion.Add(screen);
-        const float toZone = piece.zone == eyeZone ? -1 : piece.zone ? Distance(scenery.zones[piece.zone].box, view.eye) : kInfinity;
+        const float toZone = piece.zone == eyeZone ? -1
+                             : piece.zone          ? Distance(scenery.zones[piece.zone].box, view.eye)
+                                                   : kInfinity;
         const float toEnd = Distance(piece.bounds.Center(), view.eye) + Radius(piece.bounds);
         seen.push_back({resting, {toZone, piece.zone, piece.state.IsPlain(), toEnd}});
     }

@@ -39,9 +39,10 @@ void Drawable::TakeShape(const View& view) {
 
 void Drawable::TakeLook() {
     static const Material kMissing;
-    const auto current = renderer.Materials() | std::views::transform([](const Asset<Material>& asset) -> const Material& {
-                             return asset ? *asset : kMissing;
-                         });
+    const auto current =
+        renderer.Materials() | std::views::transform([](const Asset<Material>& asset) -> const Material& {
+            return asset ? *asset : kMissing;
+        });
     if (overrides == renderer && std::ranges::equal(materials, current)) return;
     overrides = renderer;
     materials.assign(current.begin(), current.end());

@@ -12,7 +12,8 @@ public:
     static Drawable& Of(Renderer& renderer);
     explicit Drawable(Renderer& renderer);
 
-    /// Finds out whether it rests, and if so brings its pieces up to date. `roomsVersion` changes whenever `rooms` does.
+    /// Finds out whether it rests, and if so brings its pieces up to date. `roomsVersion` changes whenever `rooms`
+    /// does.
     void Refresh(const View& view, std::span<const Bounds> rooms, int roomsVersion);
     /// Catches up with the renderer's pose and look, for drawing from its own mesh.
     void RefreshAlone(const View& view);

@@ -21,7 +21,8 @@ struct Coat {
         for (const Material& overlay : overlays) glow += overlay.glow * overlay.color.a;
         const auto finished = [&](Color shade) {
             shade = Lerp(shade * overrides.tint, kCharred.WithAlpha(shade.a), material.burn);
-            for (const Material& overlay : overlays) shade = Lerp(shade, overlay.color.WithAlpha(shade.a), overlay.color.a);
+            for (const Material& overlay : overlays)
+                shade = Lerp(shade, overlay.color.WithAlpha(shade.a), overlay.color.a);
             return ToVec4(shade);
         };
         const Color main = overrides.color.value_or(material.color);

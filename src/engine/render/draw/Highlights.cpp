@@ -34,7 +34,8 @@ struct TargetRing {
 
 void DrawRing(Studio& studio, const View& view, Vec3 center, Color color) {
     constexpr float kApparentRadius = 0.045f, kPulse = 0.15f, kPulseRate = 5;
-    const float radius = Distance(center, view.eye) * kApparentRadius * (1 + kPulse * std::sin(Time::Now() * kPulseRate));
+    const float radius =
+        Distance(center, view.eye) * kApparentRadius * (1 + kPulse * std::sin(Time::Now() * kPulseRate));
     const Mat4 facing(Vec4(view.right, 0), Vec4(-view.forward, 0), Vec4(view.up, 0), Vec4(center, 1));
     TargetRing& ring = PerRun<TargetRing>();
     studio.UseFlat(glm::scale(facing, Vec3(radius)), color);
@@ -61,7 +62,8 @@ void DrawOutline(Studio& studio, const Camera& camera, const View& view, Outline
     drawTargets(outline.color.WithAlpha(outline.seeThrough ? outline.color.a * kHiddenFill : 0), 0);
     if (!outline.seeThrough) glDepthFunc(GL_LEQUAL);
     drawTargets(outline.color, outline.width * view.pixels.y / kNominalHeight);
-    if (outline.targetEffect) DrawRing(studio, view, outline.targetCenter.value_or(outline.Owner().Position()), outline.color);
+    if (outline.targetEffect)
+        DrawRing(studio, view, outline.targetCenter.value_or(outline.Owner().Position()), outline.color);
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ void OcclusionBuffer::Fill(Vec3 a, Vec3 b, Vec3 c) {
     constexpr float kLeastDoubleArea = 1;
     if (!(std::abs(plane.z) > kLeastDoubleArea)) return;
     const Vec2 slope = -Vec2(plane) / plane.z;
-    const auto firstFrom = [](float edge, int size) { return int(std::ceil(std::clamp(edge - 0.5f, 0.f, float(size)))); };
+    const auto firstFrom = [](float edge, int size) {
+        return int(std::ceil(std::clamp(edge - 0.5f, 0.f, float(size))));
+    };
     const int endRow = firstFrom(std::max({a.y, b.y, c.y}), kHeight);
     for (int row = firstFrom(std::min({a.y, b.y, c.y}), kHeight); row < endRow; ++row) {
         const float y = row + 0.5f;

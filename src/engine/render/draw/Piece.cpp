@@ -116,7 +116,8 @@ private:
 std::vector<Piece> CutIntoPieces(DressedMesh& mesh, std::span<const Bounds> rooms) {
     Cutter cutter(mesh, rooms);
     for (const DressedMesh::Group& group : mesh.groups) {
-        for (size_t i = group.first; i < group.first + group.count; i += 3) cutter.Add(group.state, {&mesh.indices[i], 3});
+        for (size_t i = group.first; i < group.first + group.count; i += 3)
+            cutter.Add(group.state, {&mesh.indices[i], 3});
     }
     return std::move(cutter.pieces);
 }

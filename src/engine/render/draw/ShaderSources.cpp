@@ -232,7 +232,8 @@ Shader MakeSurfaceShader(SurfaceVariant variant) {
     const std::string defines = fmt::format(
         "#define LAMPS {}\n#define SUN {}\n#define SHADED {:d}\n#define TEXTURED {:d}\n#define FINE {:d}\n"
         "#define MOST_GLOW {:.1f}\n",
-        variant.lamps, static_cast<int>(variant.sun), variant.shaded, variant.textured, variant.fine, DrawVertex::kMostGlow);
+        variant.lamps, static_cast<int>(variant.sun), variant.shaded, variant.textured, variant.fine,
+        DrawVertex::kMostGlow);
     return Shader(defines + kSurfaceVertex, defines + kGrading + kSurfaceFragment);
 }
 

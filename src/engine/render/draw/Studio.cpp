@@ -75,7 +75,8 @@ void Studio::BindPatterns(bool fine) {
         glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
         if (!GpuContext::IsSoftware()) glTexParameterf(GL_TEXTURE_2D_ARRAY, kMaxAnisotropy, 4);
     }
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, fine ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
+                    fine ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void Studio::Begin(const View& newView, const Backdrop& newBackdrop, bool fine) {
@@ -129,7 +130,9 @@ void Studio::SetLighting(Shader& shader, const Lighting& lighting) const {
     }
 }
 
-void Studio::SetFrontFace(const Mat4& model) const { glFrontFace(view->flipped != IsMirroring(model) ? GL_CCW : GL_CW); }
+void Studio::SetFrontFace(const Mat4& model) const {
+    glFrontFace(view->flipped != IsMirroring(model) ? GL_CCW : GL_CW);
+}
 
 void Studio::UseSurface(const Lighting& lighting, const DrawState& state, const Mat4& model) {
     const SurfaceVariant variant{lighting.lampCount, SunOf(lighting), lighting.shade != nullptr, bool(state.texture),

@@ -34,7 +34,12 @@ float View::PixelsAcross(const Bounds& box) const {
 
 const Quality& Quality::Current() {
     static constexpr Quality kLevels[] = {
-        {.samples = 4, .shadowSize = 2048, .fineShadows = true, .sunIndoors = true, .fineSurfaces = true, .leastPixels = 2},
+        {.samples = 4,
+         .shadowSize = 2048,
+         .fineShadows = true,
+         .sunIndoors = true,
+         .fineSurfaces = true,
+         .leastPixels = 2},
         {.samples = 2, .shadowSize = 2048, .sunIndoors = true, .fineSurfaces = true, .leastPixels = 3},
         {.shadowSize = 1024, .leastPixels = 5},
         {.leastPixels = 7},

@@ -73,9 +73,11 @@ void ZoneLights::Prepare(Studio& studio, const View& view) {
         shadowCenter = eye;
     }
     const ShadowMap::Aim aim{CurrentSky().TowardSun(), shadowCenter, kRestingReach, quality.shadowSize};
-    if (!restingShadows.IsAimedAs(aim) || shadowedContents != scenery.zones[0].contents) DrawRestingShadows(studio, aim);
+    if (!restingShadows.IsAimedAs(aim) || shadowedContents != scenery.zones[0].contents)
+        DrawRestingShadows(studio, aim);
     if (quality.fineShadows) {
-        DrawMovingShadows(studio, {aim.towardSun, eye + view.forward * (kMovingReach / 2), kMovingReach, kMovingShadowSize});
+        DrawMovingShadows(studio,
+                          {aim.towardSun, eye + view.forward * (kMovingReach / 2), kMovingReach, kMovingShadowSize});
     }
 }
 
@@ -145,7 +147,8 @@ void ZoneLights::AddLamps(Lighting& lighting, int zone) {
         const bool on = lamp->intensity > 0 && lamp->range > 0 && (!lamp->switched || !room || room->IsLit());
         if (on && scenery.ZoneAt(lamp->Owner().Position()) == zone) lamps.push_back(lamp);
     }
-    std::ranges::sort(lamps, {}, [this](const Light* lamp) { return Distance(lamp->Owner().Position(), eye) / lamp->range; });
+    std::ranges::sort(lamps, {},
+                      [this](const Light* lamp) { return Distance(lamp->Owner().Position(), eye) / lamp->range; });
     lighting.lampCount = std::min(static_cast<int>(lamps.size()), SurfaceVariant::kMostLamps);
     for (int i = 0; i < lighting.lampCount; ++i) {
         const Light& lamp = *lamps[i];

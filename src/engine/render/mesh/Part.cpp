@@ -13,8 +13,9 @@ int CountShapes(const Part& part) {
 
 bool HasNegativeSize(const Part& part) {
     const auto least = [](auto size) { return size ? std::ranges::min(std::span(&size->x, size->length())) : 0; };
-    return std::min({least(part.box), least(part.ellipsoid), least(part.cone), least(part.cylinder), least(part.capsule),
-                     least(part.torus), least(part.quad), part.sphere.value_or(0), part.dome.value_or(0)}) < 0;
+    return std::min({least(part.box), least(part.ellipsoid), least(part.cone), least(part.cylinder),
+                     least(part.capsule), least(part.torus), least(part.quad), part.sphere.value_or(0),
+                     part.dome.value_or(0)}) < 0;
 }
 
 std::string_view FindMistake(const Part& part) {

@@ -33,7 +33,8 @@ std::vector<Vec2> TidyOutline(std::span<const Vec2> points, bool reverse) {
 
 float SignedArea(std::span<const Vec2> outline) {
     float area = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) area += Turn({0, 0}, outline[i], outline[(i + 1) % outline.size()]);
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        area += Turn({0, 0}, outline[i], outline[(i + 1) % outline.size()]);
     return area / 2;
 }
 

@@ -28,7 +28,8 @@ void AddCut(Mesh& mesh, const Profile& profile, float angle, float side) {
     const std::vector<Vec2> outline = TidyOutline(points, false);
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const Vec2 point : outline) {
-        mesh.AddVertex({.position = Swung(point, angle), .normal = Swung({side, 0}, angle + kQuarterTurn), .surface = point});
+        mesh.AddVertex(
+            {.position = Swung(point, angle), .normal = Swung({side, 0}, angle + kQuarterTurn), .surface = point});
     }
     FillPolygon(mesh, first, outline);
 }
