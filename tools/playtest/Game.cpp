@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "Failure.h"
+#include "Photographer.h"
 #include "app/Types.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -13,6 +14,7 @@ int Game::FramesIn(float seconds) { return std::max(1, static_cast<int>(std::lro
 
 Game::Game(GameOptions given) : options(std::move(given)) {
     if (options.run.dataFolder.empty()) options.run.dataFolder = freshDataFolder.Path();
+    if (!options.shotFolder.empty()) photographer = std::make_unique<Photographer>(options.shotFolder);
     run = std::make_unique<Run>(GameTypes(), options.run);
     earlierSink = Log::SetSink([this](Log::Level level, std::string_view line) { Record(level, line); });
 }

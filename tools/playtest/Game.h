@@ -9,6 +9,8 @@
 
 namespace tiptoe::playtest {
 
+class Photographer;
+
 struct GameOptions {
     RunOptions run;
     /// Where screenshots go; with none they are skipped, and no GL is needed.
@@ -43,6 +45,9 @@ public:
     /// Quits and begins a new run on the same device with the same data folder.
     void Restart();
 
+    /// Null when screenshots are skipped.
+    Photographer* GetPhotographer() const { return photographer.get(); }
+
     std::vector<std::string> log;
     /// What `remember` has noted.
     NameMap<std::string> remembered;
@@ -55,6 +60,7 @@ private:
     GameOptions options;
     TemporaryFolder freshDataFolder;
     Log::Sink earlierSink;
+    std::unique_ptr<Photographer> photographer;
     std::unique_ptr<Run> run;
     bool started = false;
 };

@@ -34,6 +34,7 @@ VerbList SetUpVerbs();
 VerbList KeyVerbs();
 VerbList CheckVerbs();
 VerbList ShortcutVerbs();
+VerbList ViewVerbs();
 
 const VerbList& AllVerbs();
 const Verb& VerbNamed(std::string_view name);

@@ -103,6 +103,12 @@ void AudioOutput::EndFrame() {
     }
 }
 
+void AudioOutput::Hush() {
+    for (Channel& channel : channels) {
+        if (channel.clip) Release(channel);
+    }
+}
+
 std::vector<Vec2> AudioOutput::Record(float seconds) {
     buffers->Wait();
     std::vector<Vec2> frames(synth::SampleCount(seconds));

@@ -35,6 +35,8 @@ public:
     void Sustain(const std::shared_ptr<const AudioClip>& clip, const Sound& sound);
     /// Lets go of the sounds that were not sustained.
     void EndFrame();
+    /// Stops every sound, for a time without frames. Each picks up where it was when it is sustained again.
+    void Hush();
 
     /// Loopback only: the next stretch of sound, x left and y right, once every clip asked for is ready.
     std::vector<Vec2> Record(float seconds);

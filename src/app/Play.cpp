@@ -1,0 +1,65 @@
+#include "app/Play.h"
+
+#include <fmt/format.h>
+
+#include "app/FrameDrawer.h"
+#include "app/Types.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/scene/Scenes.h"
+
+namespace tiptoe {
+namespace {
+
+void OpenFirstScene(Run& run, std::string scene) {
+    const std::vector<std::string> names = Scenes::Names();
+    if (names.empty()) throw std::runtime_error("there are no scenes in " + run.Options().contentFolder.string());
+    if (scene.empty()) scene = names.front();
+    if (!Scenes::Exists(scene)) {
+        throw std::runtime_error(fmt::format("there is no scene \"{}\", only: {}", scene, fmt::join(names, ", ")));
+    }
+    run.Open(scene);
+}
+
+void Loop(Run& run, Window& window, FrameDrawer& drawer) {
+    FramePacer pacer;
+    while (!Application::IsQuitting()) {
+        // Sleeping first and reading input last keeps the view as close behind the mouse as it can be.
+        const float seconds = pacer.NextFrame(Application::TargetFrameRate());
+        window.PumpEvents();
+        if (Application::IsQuitting()) break;
+        if (Application::IsPaused()) {
+            if (AudioOutput* output = PerRun<AudioSystem>().Output()) output->Hush();
+            window.WaitForEvent();
+            pacer.Reset();
+            continue;
+        }
+        run.Frame(seconds);
+        drawer.Draw();
+        window.Present();
+    }
+}
+
+}  // namespace
+
+void Play(Options options) {
+    if (options.verbose) Log::SetSink([](Log::Level, std::string_view line) { fmt::print(stderr, "{}\n", line); });
+
+    Window window(options.window);
+    FrameDrawer drawer;
+    if (options.run.dataFolder.empty()) options.run.dataFolder = DataFolder::OfUser();
+    if (options.run.dataFolder.empty()) Log::Warning("There is no data directory, so nothing will be kept");
+
+    Run run(GameTypes(), options.run);
+    window.Attach();
+    PerRun<AudioSystem>().SetOutput(AudioOutput::OpenSpeakers());
+    OpenFirstScene(run, options.scene);
+    Loop(run, window, drawer);
+    Application::Finish();
+}
+
+}  // namespace tiptoe
