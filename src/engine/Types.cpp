@@ -7,6 +7,7 @@
 #include "engine/physics/Types.h"
 #include "engine/platform/Types.h"
 #include "engine/render/Types.h"
+#include "engine/ui/Types.h"
 
 namespace tiptoe {
 
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    RegisterUiTypes(types);
     RegisterRenderTypes(types);
 }
 

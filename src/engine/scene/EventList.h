@@ -46,6 +46,8 @@ public:
         Handlers().Remove(owner, method);
     }
     void RemoveAll(const Tracked* owner) { Handlers().RemoveAll(owner); }
+    /// Those added in code; the bound calls stay.
+    void RemoveHandlers() { Handlers().Clear(); }
 
     void Read(const Node& node, Reader& reader) { ReadCalls(node, reader, nullptr); }
     std::string Print() const { return std::to_string(calls.size()) + " calls"; }
