@@ -46,7 +46,7 @@ void Painter::Uncut() { planes.resize(state.clip ? kClipPlanes : 0); }
 
 DrawList::Vertex Painter::VertexAt(Vec2 point, Vec2 uv, Vec4 color, float edge) const {
     const Vec3 lit = glm::mix(Vec3(color), Vec3(state.light > 0 ? 1 : 0), std::abs(state.light));
-    return {state.placement.Apply(point), uv, Vec4(lit, 1) * std::clamp(color.a * state.alpha, 0.0f, 1.0f), edge};
+    return {state.placement.Apply(point), uv, Vec4(lit, 1) * std::clamp(color.w * state.alpha, 0.0f, 1.0f), edge};
 }
 
 Painter::Contour Painter::Trace(const RoundedBox& box, float inset, float opacity) const {
