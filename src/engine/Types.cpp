@@ -2,8 +2,10 @@
 
 #include "engine/animation/Types.h"
 #include "engine/audio/Types.h"
+#include "engine/cinematics/Types.h"
 #include "engine/describe/TypeRegistry.h"
 #include "engine/input/Types.h"
+#include "engine/navigation/Types.h"
 #include "engine/physics/Types.h"
 #include "engine/platform/Types.h"
 #include "engine/render/Types.h"
@@ -18,6 +20,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterUiTypes(types);
+    RegisterCinematicsTypes(types);
+    RegisterNavigationTypes(types);
     RegisterRenderTypes(types);
 }
 

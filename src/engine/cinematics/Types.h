@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tiptoe {
+
+class TypeRegistry;
+
+void RegisterCinematicsTypes(TypeRegistry& types);
+
+}  // namespace tiptoe
