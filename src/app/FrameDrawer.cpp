@@ -1,10 +1,14 @@
 #include "app/FrameDrawer.h"
 
 #include "engine/platform/Device.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace tiptoe {
 
-void FrameDrawer::Draw() { DrawWorld(); }
+void FrameDrawer::Draw() {
+    DrawWorld();
+    DrawUi();
+}
 
 void FrameDrawer::DrawWorld() { world.Draw(Device::Current().screenWidth, Device::Current().screenHeight); }
 

@@ -15,14 +15,14 @@
 namespace tiptoe {
 namespace {
 
-void OpenFirstScene(Run& run, std::string scene) {
+std::string ChooseScene(const Run& run, std::string scene) {
     const std::vector<std::string> names = Scenes::Names();
     if (names.empty()) throw std::runtime_error("there are no scenes in " + run.Options().contentFolder.string());
     if (scene.empty()) scene = names.front();
     if (!Scenes::Exists(scene)) {
         throw std::runtime_error(fmt::format("there is no scene \"{}\", only: {}", scene, fmt::join(names, ", ")));
     }
-    run.Open(scene);
+    return scene;
 }
 
 void Loop(Run& run, Window& window, FrameDrawer& drawer) {
@@ -55,9 +55,10 @@ void Play(Options options) {
     if (options.run.dataFolder.empty()) Log::Warning("There is no data directory, so nothing will be kept");
 
     Run run(GameTypes(), options.run);
+    const std::string scene = ChooseScene(run, options.scene);
     window.Attach();
     PerRun<AudioSystem>().SetOutput(AudioOutput::OpenSpeakers());
-    OpenFirstScene(run, options.scene);
+    run.Open(scene);
     Loop(run, window, drawer);
     Application::Finish();
 }

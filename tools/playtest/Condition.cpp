@@ -4,6 +4,7 @@
 #include "Targets.h"
 #include "Value.h"
 #include "engine/scene/Find.h"
+#include "engine/ui/Ui.h"
 
 namespace tiptoe::playtest {
 namespace {
@@ -79,6 +80,24 @@ Condition Logged(const Game& game, std::string part) {
     };
 }
 
+Condition TextShown(std::string part) {
+    return [part] {
+        std::vector<std::string> texts;
+        for (const Ui::VisibleText& visible : Ui::VisibleTexts()) texts.push_back(visible.text);
+        const bool shown = std::ranges::any_of(texts, [&](const std::string& text) { return Contains(text, part); });
+        return Verdict{shown, fmt::format("the screen shows \"{}\"", fmt::join(texts, "\", \""))};
+    };
+}
+
+Verdict AllLegible() {
+    std::vector<std::string> troubles;
+    for (const auto& [object, text, trouble] : Ui::VisibleTexts()) {
+        if (!trouble.empty()) troubles.push_back(fmt::format("\"{}\" on {} {}", text, object->Path(), trouble));
+    }
+    if (troubles.empty()) return {true, "every text is legible"};
+    return {false, fmt::to_string(fmt::join(troubles, "; "))};
+}
+
 Condition ObjectIs(std::string_view quality, std::string path, bool (*test)(const std::string& path)) {
     return [=] {
         const bool holds = test(path);
@@ -94,11 +113,16 @@ Condition ParseTest(const Game& game, Words& words) {
         };
     }
     if (words.Accept("log")) return Logged(game, words.Text("a text"));
+    if (words.Accept("text")) return TextShown(words.Text("a text"));
+    if (words.Accept("legible")) return AllLegible;
     if (words.Accept("object")) {
         return ObjectIs("there", words.Text("an object"), [](auto& path) { return FindObject(path, true) != nullptr; });
     }
     if (words.Accept("active")) {
         return ObjectIs("active", words.Text("an object"), [](auto& path) { return ObjectNamed(path).IsActive(); });
+    }
+    if (words.Accept("visible")) {
+        return ObjectIs("visible", words.Text("a widget"), [](auto& path) { return Ui::IsVisible(ObjectNamed(path)); });
     }
     return ParseComparison(words);
 }

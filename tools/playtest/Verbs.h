@@ -32,6 +32,7 @@ using VerbList = std::vector<Verb>;
 
 VerbList SetUpVerbs();
 VerbList KeyVerbs();
+VerbList PointerVerbs();
 VerbList CheckVerbs();
 VerbList ShortcutVerbs();
 VerbList ViewVerbs();

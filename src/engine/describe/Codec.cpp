@@ -1,4 +1,5 @@
 #include "engine/describe/Codec.h"
+#include "engine/assets/Content.h"
 
 #include <fmt/format.h>
 
@@ -78,7 +79,8 @@ void Codec<Quat>::Read(Quat& value, const Node& node, Reader& reader) { value = 
 std::string Codec<Quat>::Print(const Quat& value) { return Codec<Vec3>::Print(EulerAngles(value)); }
 
 void Codec<Color>::Read(Color& value, const Node& node, Reader& reader) {
-    if (const auto parsed = ParseHexColor(node.Text())) {
+    const Node* named = Content::Yaml("project.yaml")["colors"].Find(node.Text());
+    if (const auto parsed = ParseHexColor((named ? *named : node).Text())) {
         value = *parsed;
     } else if (const size_t count = node.Items().size(); count == 3 || count == 4) {
         std::array<float, 4> channels{1, 1, 1, 1};

@@ -32,6 +32,16 @@ bool LeavesScreen(const UiElement& element) {
     return !Screen().Contains(bounds.low) || !Screen().Contains(bounds.high);
 }
 
+/// Null when some part of it is drawn.
+const char* WhyHidden(const Object& object) {
+    if (!object.IsActive()) return "is switched off";
+    const UiElement* element = RunningOn<UiElement>(object);
+    const Canvas* canvas = element ? element->GetCanvas() : nullptr;
+    if (!canvas || !canvas->IsRunning()) return "is not a widget on an enabled canvas";
+    if (element->Frame().alpha < kLeastVisibleAlpha) return "is invisible";
+    return VisiblePart(*element).IsEmpty() ? "is out of view" : nullptr;
+}
+
 Location Reach(const Object& object, const Canvas& canvas, Vec2 canvasPoint) {
     const std::optional<Vec2> point = canvas.Project(canvasPoint);
     if (!point || !Screen().Contains(*point)) return {{}, "is out of view"};
@@ -51,18 +61,18 @@ Object* ObjectAt(Vec2 screenPoint) {
 
 bool IsPointerOverWidget() { return PerRun<Stage>().ElementAt(Input::PointerPosition(), Cursor::IsCaptured()); }
 
-Location Locate(const Object& object) {
-    if (!object.IsActive()) return {{}, "is switched off"};
-    const UiElement* element = RunningOn<UiElement>(object);
-    const Canvas* canvas = element ? element->GetCanvas() : nullptr;
-    if (!canvas || !canvas->IsRunning()) return {{}, "is not a widget on an enabled canvas"};
-    if (element->Frame().alpha < kLeastVisibleAlpha) return {{}, "is invisible"};
-    const Area visible = VisiblePart(*element);
-    if (visible.IsEmpty()) return {{}, "is out of view"};
+Location Locate(const Object& object, Vec2 share) {
+    if (const char* reason = WhyHidden(object)) return {{}, reason};
+    const UiElement& element = *RunningOn<UiElement>(object);
+    // The very edge may belong to a neighbour.
+    const Vec2 point = VisiblePart(element).Inset(0.5f).At(share);
+    Location location = Reach(object, *element.GetCanvas(), point);
     const Control* control = RunningOn<Control>(object);
-    if (control && !control->IsUsable()) return {{}, "is not interactable"};
-    return Reach(object, *canvas, visible.Centre());
+    if (control && !control->IsUsable()) location.problem = "is not interactable";
+    return location;
 }
+
+bool IsVisible(const Object& object) { return !WhyHidden(object); }
 
 std::vector<VisibleText> VisibleTexts() {
     std::vector<VisibleText> texts;

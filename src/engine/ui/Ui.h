@@ -25,7 +25,10 @@ struct Location {
 
     explicit operator bool() const { return problem.empty(); }
 };
-Location Locate(const Object& object);
+/// `share` picks a point of its visible part, from the bottom left.
+Location Locate(const Object& object, Vec2 share = Vec2(0.5f));
+/// Whether some part of it is drawn, covered or not.
+bool IsVisible(const Object& object);
 
 struct VisibleText {
     Object* object;
