@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "engine/assets/Content.h"
 #include "engine/describe/Type.h"
 
 namespace tiptoe {
@@ -87,7 +88,7 @@ void Codec<Color>::Read(Color& value, const Node& node, Reader& reader) {
         detail::ReadFloats(node, reader, std::span(channels).first(count));
         value = {channels[0], channels[1], channels[2], channels[3]};
     } else {
-        reader.Expected(node, "a colour, \"#rrggbb\" in quotes or [r, g, b]");
+        reader.Expected(node, "a colour: \"#rrggbb\" in quotes, [r, g, b] or a name from project.yaml");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "world/events/EventMaganger.h"
 #include "world/events/Event_Input.h"
 #include "world/events/Event_Trigger.h"
+#include "world/events/LookEvents.h"
 #include "world/events/PlaceEvents.h"
 #include "world/events/TimedEvents.h"
 
@@ -15,6 +16,7 @@ void RegisterEventTypes(TypeRegistry& types) {
     types.Add<EventMaganger>();
     types.Add<Event_Input>();
     types.Add<Event_Trigger>();
+    types.Add<DetectLostEvent, DetectObjectEvent, TakeItClick>();
     types.Add<Event_IF_Transform, EventMovement, DistanceEvent>();
     types.Add<Event_Start, Event_Timer, Event_TimerUnscaled, Event_Build, Event_Platform, Event_EnableDisable>();
 }

@@ -1,17 +1,23 @@
 #include "world/helpers/Types.h"
 
 #include "engine/describe/TypeRegistry.h"
+#include "world/helpers/ChangeValue.h"
+#include "world/helpers/Followers.h"
 #include "world/helpers/ParentingHelpers.h"
 #include "world/helpers/PhysicsHelpers.h"
 #include "world/helpers/PoseHelpers.h"
+#include "world/helpers/Spawners.h"
 
 namespace tiptoe {
 
 void RegisterHelperTypes(TypeRegistry& types) {
+    types.Add<ChangeValue>();
+    types.Add<CopyTransformTarget, CopySmoothTransformTarget, TransformationToTarget, SetLastPositionPlayer>();
     types.Add<SetNewParent, SetChildToTarget, DetachFromParent>();
     types.Add<Add_Force, MoveDynamicObject, ResetPhysics, SetIsTriggerIsKinematic, HingeJointController>();
     types.Add<Set_Transform, Set_Transform_Local, Set_RectTransform_Local, SetNewScale, RandomRotate, ChangePosition,
               ManagerChangePosition, RespawnTo>();
+    types.Add<SpawnItems, SpawnPrefab, SpawnPrefabChildren, Destroy_Object, ObjectController>();
 }
 
 }  // namespace tiptoe

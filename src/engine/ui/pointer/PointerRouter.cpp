@@ -61,7 +61,7 @@ void PointerRouter::Step() {
     for (Press& press : presses) {
         const bool lost =
             !Input::FindPointer(press.event.id) || (captured && !press.captured && !press.event.IsFinger());
-        if (lost) End(press, false);
+        if (lost && !press.event.wentUp) End(press, false);
     }
     std::erase_if(presses, [](const Press& press) { return press.event.wentUp; });
     StepMouse();

@@ -1,0 +1,74 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/physics/Rigidbody.h"
+#include "support/TestRun.h"
+#include "world/cutscenes/Controller_Animation.h"
+#include "world/helpers/Followers.h"
+#include "world/helpers/PhysicsHelpers.h"
+
+namespace tiptoe {
+namespace {
+
+TEST(TransformFollower, CopiesOnlyTheChosenAxes) {
+    TestRun run(R"(
+- {name: Target, position: [1, 2, 3], rotation: [20, 40, 0]}
+- {name: Rigid, CopyTransformTarget: {target: Target, copyRotationY: true}}
+- {name: Smooth, CopySmoothTransformTarget: {target: Target}}
+)");
+    run.Frames();
+    EXPECT_EQ(run["Rigid"].Position(), Vec3(1, 0, 3));
+    EXPECT_THAT(run["Rigid"].WorldEuler(), IsNear(Vec3(0, 40, 0), 1e-3f));
+    EXPECT_THAT(run["Smooth"].Position(), IsNear(Vec3(0.005f, 0, 0.015f), 1e-5f));
+}
+
+TEST(TransformationToTarget, ArrivesWithoutAClimbAndLetsItsBodyGo) {
+    TestRun run(R"(
+- {name: Target, position: [2, 0, 0], rotation: [0, 90, 0], scale: 2}
+- {name: Key, SphereCollider: , Rigidbody: {useGravity: false}, TransformationToTarget: {target: Target, speed: 4}}
+)");
+    run.Frames();
+    run.Get<TransformationToTarget>().ToAllTransform();
+    EXPECT_TRUE(run.Get<Rigidbody>().IsKinematic());
+    ASSERT_TRUE(run.PlayUntil([&] { return !run.Get<Rigidbody>().IsKinematic(); }, 3));
+    EXPECT_EQ(run["Key"].Position(), Vec3(2, 0, 0));
+    EXPECT_EQ(run["Key"].LocalScale(), Vec3(2));
+}
+
+TEST(Add_Force, PushesOnceWithinItsScatter) {
+    TestRun run(R"(
+- name: Ball
+  SphereCollider:
+  Rigidbody: {useGravity: false, isKinematic: true}
+  Add_Force: {rigidbodyArray: [.], disableIsKinematic: true, forceDirection: 10, forceDirectionScatter: 20}
+)");
+    run.Get<Add_Force>().StartAddForce();
+    run.Get<Add_Force>().StartAddForce();
+    run.Frames(3);
+    EXPECT_THAT(run.Get<Rigidbody>().Velocity(), IsNear(Vec3(0, 0, 10), 2.f));
+}
+
+TEST(Controller_Animation, RampsTheSpeedAndPauses) {
+    TestRun run(R"(
+- name: Lift
+  ClipPlayer: {clips: {Up: {keys: {9: {self.move: [0, 3, 0]}}}}}
+  Controller_Animation: {_animation: .}
+)");
+    auto& controller = run.Get<Controller_Animation>();
+    ClipState& clip = run.Get<ClipPlayer>().State("Up");
+    clip.speed = 0;
+    controller.Open("Up");
+    run.Play(0.5f);
+    EXPECT_EQ(clip.speed, 0) << "a stopped player is left alone";
+
+    run.Get<ClipPlayer>().Play(clip);
+    controller.Open("Up");
+    run.Play(0.5f);
+    EXPECT_NEAR(clip.speed, 0.5f, 0.02f);
+    run.Play(1);
+    controller.Pause();
+    EXPECT_EQ(clip.speed, 0);
+    controller.UnPause();
+    EXPECT_EQ(clip.speed, 1);
+}
+
+}  // namespace
+}  // namespace tiptoe
