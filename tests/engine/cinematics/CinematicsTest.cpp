@@ -41,7 +41,7 @@ protected:
   Director:
     timeline:
       - {at: 0, shot: Close}
-      - {sound: {layers: [{wave: Sine, pitch: 440, length: 9}]}}
+      - {sound: {layers: [{wave: Sine, pitch: [440], length: 9}]}}
       - {at: 1, until: 2, show: Caption}
       - {signal: [Minutes.Note: chatter], skippable: true}
       - {state: Wave, on: Actor}
