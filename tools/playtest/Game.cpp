@@ -37,6 +37,7 @@ void Game::Frames(int count) {
     if (!started) throw Failure("the game has not started: open a scene first");
     for (int frame = 0; frame < count && !Application::IsQuitting(); ++frame) {
         run->Frame(1.f / kFrameRate);
+        ++framesPlayed;
         FailOnFaults();
     }
 }

@@ -38,6 +38,8 @@ public:
     /// Fails at the first fault.
     void Frames(int count = 1);
     void Play(float seconds) { Frames(FramesIn(seconds)); }
+    /// Over all its runs.
+    float SecondsPlayed() const { return static_cast<float>(framesPlayed) / kFrameRate; }
     void FailOnFaults() const;
 
     /// Ends the run as quitting does.
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<Photographer> photographer;
     std::unique_ptr<Run> run;
     bool started = false;
+    int framesPlayed = 0;
 };
 
 }  // namespace tiptoe::playtest

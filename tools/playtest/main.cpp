@@ -4,7 +4,6 @@
 
 #include "ContentCheck.h"
 #include "Script.h"
-#include "engine/time/Time.h"
 
 namespace tiptoe::playtest {
 namespace {
@@ -24,7 +23,7 @@ bool PlayScript(const std::string& file, const GameOptions& options) {
         Game game(options);
         script.Play(game);
         game.Quit();
-        fmt::print("ok   {} ({:.1f} s played)\n", file, Time::RealNow());
+        fmt::print("ok   {} ({:.1f} s played)\n", file, game.SecondsPlayed());
         return true;
     } catch (const std::exception& failure) {
         fmt::print("FAIL {}\n", failure.what());
