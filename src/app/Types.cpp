@@ -1,8 +1,10 @@
 #include "app/Types.h"
 
+#include "core/player/Types.h"
 #include "engine/Types.h"
 #include "engine/describe/TypeRegistry.h"
 #include "world/cutscenes/Types.h"
+#include "world/environment/Types.h"
 #include "world/events/Types.h"
 #include "world/helpers/Types.h"
 
@@ -12,6 +14,8 @@ namespace {
 TypeRegistry RegisterAll() {
     TypeRegistry types;
     RegisterEngineTypes(types);
+    RegisterPlayerTypes(types);
+    RegisterEnvironmentTypes(types);
     RegisterEventTypes(types);
     RegisterHelperTypes(types);
     RegisterCutsceneTypes(types);

@@ -5,7 +5,7 @@ namespace tiptoe::playtest {
 const VerbList& AllVerbs() {
     static const VerbList all = [] {
         VerbList verbs;
-        for (auto family : {SetUpVerbs, KeyVerbs, PointerVerbs, CheckVerbs, ShortcutVerbs, ViewVerbs}) {
+        for (auto family : {SetUpVerbs, KeyVerbs, PointerVerbs, WalkVerbs, CheckVerbs, ShortcutVerbs, ViewVerbs}) {
             std::ranges::copy(family(), std::back_inserter(verbs));
         }
         return verbs;

@@ -33,6 +33,7 @@ using VerbList = std::vector<Verb>;
 VerbList SetUpVerbs();
 VerbList KeyVerbs();
 VerbList PointerVerbs();
+VerbList WalkVerbs();
 VerbList CheckVerbs();
 VerbList ShortcutVerbs();
 VerbList ViewVerbs();

@@ -14,7 +14,7 @@ std::optional<Vec3> Sample(Vec3 point, float maxDistance) {
     return Distance(reachable, point) <= maxDistance ? reachable : place->mesh->OnFloor(place->point.position);
 }
 
-PathStatus FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
+PathStatus FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners, AreaMask areas) {
     corners.clear();
     const std::optional<NavPlace> start = PerRun<NavWorld>().Nearest(from, kStartReach);
     const std::optional<NavPoint> goal = start ? start->mesh->Nearest(to, kGoalReach) : std::nullopt;
@@ -22,7 +22,7 @@ PathStatus FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) {
 
     NavRoute route;
     route.Reset(*start->mesh, start->point);
-    route.SetGoal(*goal, kAllAreas);
+    route.SetGoal(*goal, areas);
     route.Straighten();
     std::array<Vec3, NavRoute::kMaxCorners> buffer;
     for (Vec3 corner : route.Corners(buffer)) corners.push_back(start->mesh->OnFloor(corner));

@@ -48,7 +48,7 @@ void MeshCollider::OnCheckContent() {
 
 void MeshCollider::BuildShape(bullet::Shape& shape) const {
     std::vector<Vec3> corners;
-    if (const MeshSource* source = Owner().Get<MeshSource>()) source->AppendTriangles(corners);
+    if (MeshSource* source = Owner().Get<MeshSource>()) source->AppendTriangles(corners);
     shape.AddMesh(corners, convex);
 }
 

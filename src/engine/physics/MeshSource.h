@@ -10,7 +10,7 @@ namespace tiptoe {
 class MeshSource {
 public:
     /// Appends three corners for each triangle, in the object's own space; cross(b - a, c - a) points outward.
-    virtual void AppendTriangles(std::vector<Vec3>& corners) const = 0;
+    virtual void AppendTriangles(std::vector<Vec3>& corners) = 0;
 
 protected:
     ~MeshSource() = default;

@@ -82,7 +82,7 @@ std::vector<Collider*> Colliders() {
     return all;
 }
 
-bool LayersCollide(int first, int second) { return TheWorld().matrix.TouchedBy(first).Has(second); }
+LayerMask LayersTouchedBy(int layer) { return TheWorld().matrix.TouchedBy(layer); }
 
 Vec3 Gravity() { return TheWorld().Gravity(); }
 

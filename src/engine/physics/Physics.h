@@ -49,8 +49,8 @@ void OverlapBox(std::vector<Collider*>& found, const Bounds& box, LayerMask laye
 /// Every enabled collider on an active object, oldest first.
 std::vector<Collider*> Colliders();
 
-/// Whether the project's collision matrix lets these two layers touch.
-bool LayersCollide(int first, int second);
+/// The layers that the project's collision matrix lets this one touch.
+LayerMask LayersTouchedBy(int layer);
 
 Vec3 Gravity();
 void SetGravity(Vec3 gravity);

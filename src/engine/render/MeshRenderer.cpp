@@ -16,6 +16,10 @@ const Mesh& MeshRenderer::GetMesh() {
     return *mesh;
 }
 
+void MeshRenderer::AppendTriangles(std::vector<Vec3>& corners) {
+    for (const auto index : GetMesh().indices) corners.push_back(mesh->vertices[index].position);
+}
+
 Mesh& MeshRenderer::EditMesh() {
     GetMesh();
     ++shapeVersion;

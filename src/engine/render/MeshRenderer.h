@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/MeshSource.h"
 #include "engine/render/Renderer.h"
 
 namespace tiptoe {
@@ -7,7 +8,7 @@ namespace tiptoe {
 struct Part;
 
 /// Draws a model made of parts, or a mesh built at run time. The parts become triangles only when those are needed.
-class MeshRenderer : public Renderer {
+class MeshRenderer : public Renderer, public MeshSource {
 public:
     static void Describe(Type<MeshRenderer>& type);
     MeshRenderer();
@@ -16,6 +17,7 @@ public:
     const Mesh& GetMesh();
     /// Its own mesh, to change or to fill anew. Ask again for each change.
     Mesh& EditMesh();
+    void AppendTriangles(std::vector<Vec3>& corners) override;
     Bounds WorldBounds() { return GetMesh().Extent().Transformed(Owner().WorldMatrix()); }
 
 private:

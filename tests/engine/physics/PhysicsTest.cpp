@@ -32,7 +32,7 @@ public:
 /// A square metre of floor, facing up.
 class Sheet : public Component, public MeshSource {
 public:
-    void AppendTriangles(std::vector<Vec3>& corners) const override {
+    void AppendTriangles(std::vector<Vec3>& corners) override {
         corners.insert(corners.end(), {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0, 0, 0}, {1, 0, 1}, {1, 0, 0}});
     }
 };

@@ -1,0 +1,74 @@
+#include "core/player/FP_Control.h"
+
+#include "core/player/FP_Body.h"
+#include "core/player/FP_Button.h"
+#include "core/player/FP_Head.h"
+#include "core/player/FP_Joystick.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/controls/Toggle.h"
+
+namespace tiptoe {
+
+namespace {
+
+void Show(const Ref<Component>& widget, bool on) {
+    if (widget) widget->Owner().SetActive(on);
+}
+
+/// The form of an operation that a settings panel binds: it takes the switch from a toggle, and leaves widgets alone.
+template <bool FP_Control::*flag>
+void FromToggle(FP_Control& control, const Toggle& toggle) {
+    control.*flag = toggle.IsOn();
+}
+
+}  // namespace
+
+void FP_Control::Describe(Type<FP_Control>& type) {
+    using C = FP_Control;
+    type.Field("enableController", &C::enableController).Field("enableMobileInput", &C::enableMobileInput);
+    type.Field("look", &C::look).Field("headBob", &C::headBob);
+    type.Field("move", &C::move).Field("run", &C::run).Field("jump", &C::jump).Field("crouch", &C::crouch);
+    type.Field("climbing", &C::climbing).Field("climbOver", &C::climbOver);
+    type.Field("slowDownInWater", &C::slowDownInWater).Field("crouchOnStart", &C::crouchOnStart);
+    type.Field("_scriptFP_Head", &C::_scriptFP_Head).Field("_scriptFP_Body", &C::_scriptFP_Body);
+
+    type.Operation("EnableController", &C::EnableController).Operation("EnableMobileInput", &C::EnableMobileInput);
+    type.Operation("Look", &C::Look).Operation("Crouch", &C::Crouch);
+    type.Operation("ToggleCrouchClimbing", &C::ToggleCrouchClimbing);
+    type.Operation("Move", &C::Move).Operation("Move", &FromToggle<&C::move>);
+    type.Operation("Run", &C::Run).Operation("Run", &FromToggle<&C::run>);
+    type.Operation("Jump", &C::Jump).Operation("Jump", &FromToggle<&C::jump>);
+    type.Operation("Climbing", &C::Climbing).Operation("Climbing", &FromToggle<&C::climbing>);
+    type.Operation("ClimbOver", &C::ClimbOver).Operation("ClimbOver", &FromToggle<&C::climbOver>);
+}
+
+void FP_Control::EnableMobileInput(bool on) {
+    enableMobileInput = on;
+    if (Canvas* canvas = _scriptFP_Body->mobileInputs.mobileCanvas.Get()) canvas->SetEnabled(on);
+}
+
+void FP_Control::Move(bool on) {
+    move = on;
+    Show(_scriptFP_Body->mobileInputs.moveJoystick, on);
+}
+
+void FP_Control::Run(bool on) {
+    run = on;
+    Show(_scriptFP_Body->mobileInputs.runButton, on);
+}
+
+void FP_Control::Jump(bool on) {
+    jump = on;
+    Show(_scriptFP_Body->mobileInputs.jumpButton, on);
+}
+
+void FP_Control::Crouch(bool on) {
+    crouch = on;
+    Show(_scriptFP_Body->mobileInputs.crouchButton, on);
+}
+
+void FP_Control::ToggleCrouchClimbing(bool on) {
+    if (climbing) Crouch(on);
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,56 @@
+#include "core/player/FP_Foots.h"
+
+#include "core/player/FP_Body.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
+
+namespace tiptoe {
+
+namespace {
+
+constexpr float kShuffleVolume = 0.5f;
+
+}  // namespace
+
+void Footsteps::Describe(Type<Footsteps>& type) {
+    type.Field("SurfaceTag", &Footsteps::SurfaceTag).Field("stepSounds", &Footsteps::stepSounds);
+}
+
+void FP_Foots::Describe(Type<FP_Foots>& type) {
+    type.Field("audioSource", &FP_Foots::audioSource).Field("crouchVolumeKoef", &FP_Foots::crouchVolumeKoef);
+    type.Field("footsteps", &FP_Foots::footsteps).Field("currentSurface", &FP_Foots::currentSurface);
+    type.Operation("PlayFootstepSounds", &FP_Foots::PlayFootstepSounds);
+    type.Operation("ResetFootstepSounds", &FP_Foots::ResetFootstepSounds);
+}
+
+void FP_Foots::OnCreate() {
+    scriptFpBody = Owner().Require<FP_Body>();
+    defaultStepVolume = audioSource->volume;
+}
+
+void FP_Foots::OnControllerHit(const RayHit& hit) { currentSurface = hit.object->Tag(); }
+
+void FP_Foots::PlayFootstepSounds() {
+    for (Footsteps& steps : footsteps) {
+        if (steps.SurfaceTag != currentSurface) continue;
+        // Drawing from all but the first, and moving the one drawn there, never repeats a clip.
+        AudioClipList& clips = steps.stepSounds;
+        if (clips.Count() > 1) std::swap(clips[0], clips[Random::Range(1, clips.Count())]);
+        Play(steps, scriptFpBody->isStandsStill ? kShuffleVolume : 1);
+    }
+}
+
+void FP_Foots::ResetFootstepSounds() {
+    for (const Footsteps& steps : footsteps) {
+        if (steps.SurfaceTag == currentSurface) Play(steps, 1);
+    }
+}
+
+void FP_Foots::Play(const Footsteps& steps, float uprightShare) {
+    if (steps.stepSounds.empty()) return;
+    audioSource->volume = defaultStepVolume * (scriptFpBody->IsCrouching() ? crouchVolumeKoef : uprightShare);
+    audioSource->PlayClip(steps.stepSounds[0]);
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,104 @@
+#include "core/player/FP_Head.h"
+
+#include "core/player/FP_Control.h"
+#include "core/player/FP_Foots.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
+#include "world/environment/InstanceManagerMirror.h"
+
+namespace tiptoe {
+
+namespace {
+
+constexpr float kEyesBelowTop = 0.2f;
+constexpr float kEyeRate = 2.5f, kEyeDeadBand = 0.01f;
+
+constexpr float kTurnPeriod = 0.05f, kAlignedDegrees = 1;
+constexpr float kResetYaw = -89.814f, kResetPitch = -34;
+
+}  // namespace
+
+void FP_Head::Describe(Type<FP_Head>& type) {
+    type.Field("playerHead", &FP_Head::playerHead).Field("lookAtTransform", &FP_Head::lookAtTransform);
+    type.Field("LookSensitivity", &FP_Head::LookSensitivity).Field("Speed_Head", &FP_Head::Speed_Head);
+    type.Field("minimumY", &FP_Head::minimumY).Field("maximumY", &FP_Head::maximumY);
+    type.Field("headBob", &FP_Head::headBob).Field("rotationY", &FP_Head::rotationY);
+    type.Property("CameraForward", &FP_Head::CameraForward);
+    type.Operation("UpdateMirrorState", &FP_Head::UpdateMirrorState);
+    type.Operation("LogicLookAtPoint", &FP_Head::LogicLookAtPoint);
+}
+
+void FP_Head::OnCreate() {
+    controller = Owner().Require<CharacterController>();
+    _scriptFP_Control = Owner().Require<FP_Control>();
+    _scriptFP_Foots = Owner().Require<FP_Foots>();
+    headYOffset = EyeHeight();
+}
+
+void FP_Head::OnStart() { gait.Start(Owner().Position()); }
+
+void FP_Head::OnEnable() { InstanceManagerMirror::Follow(this, &FP_Head::UpdateMirrorState); }
+void FP_Head::OnDisable() { InstanceManagerMirror::Unfollow(this); }
+void FP_Head::UpdateMirrorState() { invertXAxis = InstanceManagerMirror::IsOn(); }
+
+void FP_Head::OnUpdate() {
+    // The frame in which a pause ends has a time scale, but no time yet.
+    if (Time::Scale() == 0 || Time::Delta() == 0) return;
+    HandleLookInput();
+    FollowCapsule();
+    ApplyHeadMovement();
+}
+
+void FP_Head::HandleLookInput() {
+    const Vec2 input = _scriptFP_Control->look ? Vec2(Input::Axis("Mouse X"), Input::Axis("Mouse Y")) : Vec2(0);
+    lookAt = Lerp(lookAt, input * Speed_Head, Time::RealDelta() * kLookSmoothing);
+
+    const float yaw = LookSensitivity * (invertXAxis ? -lookAt.x : lookAt.x);
+    Owner().Rotate({0, std::clamp(yaw, -kMostYawPerFrame, kMostYawPerFrame), 0});
+    rotationY = std::clamp(rotationY + lookAt.y * LookSensitivity, minimumY, maximumY);
+    playerHead->SetLocalEuler({-rotationY, playerHead->LocalEuler().y, 0});
+}
+
+float FP_Head::EyeHeight() const { return controller->Center().y + controller->Height() / 2 - kEyesBelowTop; }
+
+void FP_Head::FollowCapsule() {
+    if (std::abs(headYOffset - EyeHeight()) > kEyeDeadBand) {
+        headYOffset = Lerp(headYOffset, EyeHeight(), Time::RealDelta() * kEyeRate);
+    }
+    playerHead->SetLocalPosition(Flat(playerHead->LocalPosition()) + kUp * headYOffset);
+}
+
+void FP_Head::ApplyHeadMovement() {
+    gait.Advance(Owner().Position(), Time::Delta(), headBob);
+    if (_scriptFP_Control->headBob) gait.Sway(headBob);
+    headBob.MainCamera->SetLocalPosition(gait.Offset());
+    headBob.MainCamera->SetLocalEuler(gait.Tilt());
+
+    switch (gait.TakeStep(controller->IsGrounded())) {
+        case Gait::Step::Normal: _scriptFP_Foots->PlayFootstepSounds(); break;
+        case Gait::Step::Landing: _scriptFP_Foots->ResetFootstepSounds(); break;
+        case Gait::Step::None: break;
+    }
+}
+
+void FP_Head::StartLookAtPoint(Object& target, float speed) {
+    currentLookAtPoint = target;
+    currentSpeedLookAtPoint = speed;
+    CancelCall("LogicLookAtPoint");
+    CallRepeating("LogicLookAtPoint", 0, kTurnPeriod);
+}
+
+void FP_Head::LogicLookAtPoint() {
+    const Vec3 target = currentLookAtPoint->Position();
+    const Quat toward = LookRotation(Flat(target - Owner().Position()));
+    if (Angle(Owner().Rotation(), toward) > kAlignedDegrees) {
+        Owner().SetRotation(toward);
+        return;
+    }
+    CancelCall("LogicLookAtPoint");
+    lookAtTransform->LookAt(target);
+    rotationY = kResetPitch;
+    Owner().SetWorldEuler({0, kResetYaw, 0});
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/player/HeadBob.h"
+
+namespace tiptoe {
+
+class CharacterController;
+class FP_Control;
+class FP_Foots;
+
+/// Turns the player and tips his view, keeps his eyes just under the top of the capsule, bobs the camera and times
+/// the footsteps.
+class FP_Head : public Component {
+public:
+    /// The rate, per second, at which the smoothed look input follows the real one.
+    static constexpr float kLookSmoothing = 12;
+    static constexpr float kMostYawPerFrame = 15;
+
+    static void Describe(Type<FP_Head>& type);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    Vec3 CameraForward() const { return headBob.MainCamera->Forward(); }
+    void UpdateMirrorState();
+
+    /// Snaps round to the target, and a moment later to the pose that every reset and chore starts in: facing west and
+    /// looking down.
+    void StartLookAtPoint(Object& target, float speed);
+    void LogicLookAtPoint();
+
+    /// Degrees for each unit of smoothed input.
+    float LookSensitivity = 2;
+    /// The factor on the look axes.
+    float Speed_Head = 10;
+    float minimumY = -80, maximumY = 80;
+    HeadBob headBob;
+    /// The pivot that pitches.
+    Ref<Object> playerHead;
+
+    /// The look input, smoothed.
+    Vec2 lookAt{0};
+    /// The pitch in degrees; positive looks up.
+    float rotationY = 0;
+    bool invertXAxis = false;
+
+private:
+    void HandleLookInput();
+    void FollowCapsule();
+    void ApplyHeadMovement();
+    float EyeHeight() const;
+
+    Ref<CharacterController> controller;
+    Ref<FP_Control> _scriptFP_Control;
+    Ref<FP_Foots> _scriptFP_Foots;
+
+    float headYOffset = 0;
+    Gait gait;
+    Ref<Object> lookAtTransform, currentLookAtPoint;
+    float currentSpeedLookAtPoint = 0;
+};
+
+}  // namespace tiptoe

@@ -1,0 +1,211 @@
+#include "Pilot.h"
+
+#include "Failure.h"
+#include "Targets.h"
+#include "core/player/FP_Button.h"
+#include "core/player/FP_Control.h"
+#include "core/player/FP_Head.h"
+#include "core/player/FP_Joystick.h"
+#include "engine/assets/Content.h"
+#include "engine/input/InputFeed.h"
+#include "engine/platform/Cursor.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widget.h"
+
+namespace tiptoe::playtest {
+namespace {
+
+/// Clear of the fingers that a script numbers itself.
+enum Finger { kLookFinger = 90, kStickFinger, kRunFinger, kTapFinger };
+
+/// The share of the look input that is smoothed in at each frame.
+constexpr float kSmoothing = FP_Head::kLookSmoothing / Game::kFrameRate;
+/// With more than this under way, the head would lose some of it to its limit on a frame's turn.
+constexpr float kMostUnderWay = 0.9f * FP_Head::kMostYawPerFrame / kSmoothing;
+constexpr float kOnTarget = 0.15f, kOnMovingTarget = 5;
+constexpr float kLongestTurn = 2.5f;
+
+/// A shorter press on the screen would count as a tap on whatever lies under the finger.
+constexpr float kNoTap = 0.55f;
+/// A key is held when the way lies less than 67.5 degrees from its direction.
+constexpr float kKeyShare = 0.383f;
+constexpr float kStill = 0.02f, kLongestHalt = 1;
+/// Seconds at full speed that the slowing down amounts to.
+constexpr float kKeyCoasting = 0.06f, kStickCoasting = 0.02f;
+
+Vec2 Reach(const Object& widget) {
+    const Ui::Location location = Ui::Locate(widget);
+    if (!location) throw Failure("{} {}", widget.Path(), location.problem);
+    return location.point;
+}
+
+}  // namespace
+
+Pilot::Pilot(Game& game) : game(game), body(Find<FP_Body>()) {
+    if (!body) throw Failure("there is no active player");
+    head = body->Owner().Require<FP_Head>();
+    control = body->Owner().Require<FP_Control>();
+    byTouch = control->enableMobileInput;
+}
+
+Vec3 Pilot::Feet() const { return Flat(body->Owner().Position()) + kUp * Capsule().WorldBounds().min.y; }
+Vec3 Pilot::Eyes() const { return head->headBob.MainCamera->Position(); }
+float Pilot::Speed() const { return Length(Flat(Capsule().Velocity())); }
+float Pilot::StoppingDistance() const { return Speed() * (byTouch ? kStickCoasting : kKeyCoasting); }
+
+LayerMask Pilot::SolidLayers() const { return Physics::LayersTouchedBy(body->Owner().GetLayer()); }
+
+std::string_view Pilot::WhyFrozen() const {
+    if (!body) return "the scene has changed";
+    if (!body->IsRunning()) return "the player is switched off";
+    if (Time::Scale() == 0) return "the game is paused";
+    if (!control->enableController || !control->move) return "the game has taken the controls away";
+    if (!byTouch && !Cursor::IsCaptured()) return "the mouse is not captured";
+    return {};
+}
+
+void Pilot::Step(Vec3 gaze, Vec3 heading) {
+    if (byTouch && !lookFinger) {
+        PutLookFingerDown();
+    } else {
+        const Vec2 wanted = gaze == Vec3(0) ? TurnUnderWay() : glm::clamp(TurnTo(gaze), -kMostUnderWay, kMostUnderWay);
+        Turn(wanted - TurnUnderWay());
+    }
+    const Vec3 local = body->Owner().DirectionToLocal(Normalized(Flat(heading)));
+    Push({body->invertHorizontalMovement ? -local.x : local.x, local.z});
+    game.Frames();
+}
+
+Vec2 Pilot::TurnTo(Vec3 gaze) const {
+    const float pitch = std::clamp(Degrees(std::atan2(gaze.y, Length(Flat(gaze)))), head->minimumY, head->maximumY);
+    return {SignedAngle(Flat(body->Owner().Forward()), Flat(gaze), kUp), pitch - head->rotationY};
+}
+
+Vec2 Pilot::TurnUnderWay() const {
+    const Vec2 coasting = head->lookAt * head->LookSensitivity * (1 - kSmoothing) / kSmoothing;
+    return coasting * Vec2(head->invertXAxis ? -1 : 1, 1) + lastSwipedDegrees;
+}
+
+Vec2 Pilot::DegreesPerUnit(std::string_view source) const {
+    const Node& axes = Content::Yaml("project.yaml")["input"]["axes"];
+    const Vec2 perUnit{Reader().Read<Vec2>(axes["Mouse X"][source]).x, Reader().Read<Vec2>(axes["Mouse Y"][source]).y};
+    return perUnit * head->Speed_Head * head->LookSensitivity * Vec2(head->invertXAxis ? -1 : 1, 1);
+}
+
+void Pilot::Turn(Vec2 degrees) {
+    if (byTouch) {
+        const Vec2 perPixel = DegreesPerUnit("perScreenSwiped") / Device::Current().ScreenSize().y;
+        const Vec2 from = *lookFinger;
+        Swipe(degrees / perPixel);
+        lastSwipedDegrees = (lookFinger.value_or(from) - from) * perPixel;
+    } else {
+        InputFeed::MouseMotion(degrees / DegreesPerUnit("perMouseCount"));
+    }
+}
+
+void Pilot::Swipe(Vec2 pixels) {
+    const Vec2 wanted = *lookFinger + pixels;
+    const Vec2 onScreen = glm::clamp(wanted, Vec2(0), Device::Current().ScreenSize());
+    if (onScreen != wanted && Length(onScreen - *lookFinger) < Length(pixels) / 2 && MayLiftLookFinger()) {
+        InputFeed::FingerUp(kLookFinger);
+        lookFinger.reset();
+    } else {
+        lookFinger = onScreen;
+        InputFeed::FingerMove(kLookFinger, onScreen);
+    }
+}
+
+void Pilot::PutLookFingerDown() {
+    lookFinger = Reach(ObjectNamed("Look Area"));
+    lookFingerDownAt = Time::RealNow();
+    InputFeed::FingerDown(kLookFinger, *lookFinger);
+}
+
+bool Pilot::MayLiftLookFinger() const { return Time::RealNow() - lookFingerDownAt > kNoTap; }
+
+void Pilot::Push(Vec2 direction) {
+    if (!byTouch) {
+        InputFeed::SetKey(Key::W, direction.y > kKeyShare);
+        InputFeed::SetKey(Key::S, direction.y < -kKeyShare);
+        InputFeed::SetKey(Key::D, direction.x > kKeyShare);
+        InputFeed::SetKey(Key::A, direction.x < -kKeyShare);
+        return;
+    }
+    if (!holdsStick && direction == Vec2(0)) return;
+    const FP_Joystick& stick = *body->mobileInputs.moveJoystick;
+    if (!std::exchange(holdsStick, true)) InputFeed::FingerDown(kStickFinger, Reach(stick.Owner()));
+    if (const auto point = stick.Owner().Require<Widget>().ScreenPoint(direction * stick.dragRadius)) {
+        InputFeed::FingerMove(kStickFinger, *point);
+    }
+}
+
+void Pilot::Halt() {
+    for (int frame = 0; frame < Game::FramesIn(kLongestHalt) && WhyFrozen().empty(); ++frame) {
+        Push(Vec2(0));
+        game.Frames();
+        lastSwipedDegrees = Vec2(0);
+        if (body && body->move == Vec2(0) && Speed() < kStill) return;
+    }
+}
+
+void Pilot::Face(const std::function<Vec3()>& aim) {
+    const auto miss = [&] { return Length(TurnTo(aim() - Eyes())); };
+    for (int frame = 0; frame < Game::FramesIn(kLongestTurn); ++frame) {
+        if (miss() < kOnTarget && Length(TurnUnderWay()) < kOnTarget) return;
+        Step(aim() - Eyes(), Vec3(0));
+    }
+    if (miss() > kOnMovingTarget) throw Failure("the view does not turn there: it is {:.0f} degrees off", miss());
+}
+
+void Pilot::Tap(Object& button) {
+    if (!lookFinger) Step(Vec3(0), Vec3(0));
+    InputFeed::FingerDown(kTapFinger, Reach(button));
+    game.Frames(2);
+    InputFeed::FingerUp(kTapFinger);
+    game.Frames();
+    lastSwipedDegrees = Vec2(0);
+}
+
+void Pilot::Tap(Key key) {
+    for (const bool held : {true, false}) {
+        InputFeed::SetKey(key, held);
+        game.Frames();
+    }
+}
+
+void Pilot::SetCrouching(bool crouching) {
+    if (body->IsCrouching() == crouching) return;
+    if (byTouch) {
+        Tap(body->mobileInputs.crouchButton->Owner());
+    } else {
+        Tap(Key::C);
+    }
+    if (body->IsCrouching() != crouching) throw Failure("he may not {} now", crouching ? "crouch" : "stand up");
+}
+
+void Pilot::SetRunning(bool running) {
+    if (std::exchange(holdsRun, running) == running) return;
+    if (!byTouch) {
+        InputFeed::SetKey(Key::LeftShift, running);
+    } else if (running) {
+        InputFeed::FingerDown(kRunFinger, Reach(body->mobileInputs.runButton->Owner()));
+    } else {
+        InputFeed::FingerUp(kRunFinger);
+    }
+}
+
+void Pilot::Interact() { byTouch ? Tap(ObjectNamed("Interact Button")) : Tap(Key::E); }
+
+void Pilot::LetGo() {
+    Halt();
+    if (!byTouch) Push(Vec2(0));
+    while (lookFinger && !MayLiftLookFinger()) game.Frames();
+    SetRunning(false);
+    if (std::exchange(holdsStick, false)) InputFeed::FingerUp(kStickFinger);
+    if (std::exchange(lookFinger, std::nullopt)) InputFeed::FingerUp(kLookFinger);
+    game.Frames();
+}
+
+}  // namespace tiptoe::playtest

@@ -1,0 +1,78 @@
+// Walking and looking, by the player's own controls.
+
+#include "Condition.h"
+#include "Journey.h"
+#include "Targets.h"
+#include "Verbs.h"
+
+namespace tiptoe::playtest {
+namespace {
+
+/// An object, or else a point.
+struct Goal {
+    explicit Goal(Words& words) {
+        if (words.AtNumber()) {
+            point = words.Triple("a point");
+        } else {
+            object = ObjectNamed(words.Text("an object or a point"));
+            point = object->Position();
+        }
+    }
+    Vec3 Position() const { return object ? object->Position() : point; }
+
+    Ref<Object> object;
+    Vec3 point{0};
+};
+
+void TakePosture(Pilot& pilot, Words& words) {
+    if (words.Accept("crouching")) {
+        pilot.SetCrouching(true);
+    } else if (words.Accept("standing")) {
+        pilot.SetCrouching(false);
+    } else if (words.Accept("running")) {
+        pilot.SetCrouching(false);
+        pilot.SetRunning(true);
+    }
+}
+
+void Go(Game& game, Words& words) {
+    Pilot pilot(game);
+    if (const std::string_view why = pilot.WhyFrozen(); !why.empty()) throw Failure("{}", why);
+    const bool straight = words.Accept("straight");
+    const Goal goal(words);
+    TakePosture(pilot, words);
+    const Condition until = words.Accept("until") ? ParseCondition(game, words) : Condition();
+
+    Journey::Plan plan;
+    plan.goal = [&] { return goal.Position(); };
+    plan.findWay = [&] {
+        if (straight) return Way{goal.Position()};
+        return goal.object ? WayTo(pilot, *goal.object) : WayTo(pilot, goal.point);
+    };
+    plan.isDone = [&] { return until && until().holds; };
+    plan.copes = !straight;
+    if (words.Accept("within")) plan.seconds = words.Seconds();
+    words.ExpectEnd();
+
+    Journey(pilot, plan).Walk();
+    if (until && !until().holds) throw Failure("he has arrived, but {}", until().finding);
+    pilot.LetGo();
+}
+
+void Face(Game& game, Words& words) {
+    Pilot pilot(game);
+    const Goal goal(words);
+    pilot.Face([&] { return goal.object ? AimPoint(*goal.object, pilot.Eyes()) : goal.point; });
+    pilot.LetGo();
+}
+
+}  // namespace
+
+VerbList WalkVerbs() {
+    return {
+        {"go", "[straight] (OBJECT | X Y Z) [running | crouching | standing] [until CONDITION] [within SECONDS]", Go},
+        {"face", "OBJECT | X Y Z", Face},
+    };
+}
+
+}  // namespace tiptoe::playtest

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <deque>
+
+#include "Pilot.h"
+
+// Finding the player's way. Nothing here plays a frame.
+namespace tiptoe::playtest {
+
+/// Points on the floor a short stride apart; the first is the next to walk to.
+using Way = std::deque<Vec3>;
+
+/// The point of an object to look at from `eyes`: one where the crosshair would rest on it, if there is any.
+Vec3 AimPoint(const Object& object, Vec3 eyes);
+
+/// These fail when the walkable mesh leads nowhere near.
+Way WayTo(const Pilot& pilot, Vec3 point);
+/// To where the object is in sight and within reach; or onto it, if it is only a mark or a zone.
+Way WayTo(const Pilot& pilot, const Object& object);
+
+/// Bends the start of the way round what the mesh does not know: an open door, a crate, a parent. False if it cannot.
+bool FindDetour(const Pilot& pilot, Way& way);
+
+}  // namespace tiptoe::playtest
