@@ -71,10 +71,11 @@ private:
         if (!rcCreateHeightfield(&context, *solid, side, side, &reach.min.x, &reach.max.x, kCellSize, kCellHeight)) {
             return false;
         }
+        // A low wall that shares a cell with a floor does not spoil it: that is the edge of a step.
         for (const auto& [corners, bounds, walkable] : baker.geometry.Triangles()) {
             if (!bounds.Overlaps(reach)) continue;
             const unsigned char area = walkable ? RC_WALKABLE_AREA : RC_NULL_AREA;
-            rcRasterizeTriangle(&context, &corners[0].x, &corners[1].x, &corners[2].x, area, *solid);
+            rcRasterizeTriangle(&context, &corners[0].x, &corners[1].x, &corners[2].x, area, *solid, stepCells);
         }
         rcFilterLowHangingWalkableObstacles(&context, stepCells, *solid);
         rcFilterLedgeSpans(&context, heightCells, stepCells, *solid);
