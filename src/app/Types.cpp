@@ -3,6 +3,7 @@
 #include "core/player/Types.h"
 #include "engine/Types.h"
 #include "engine/describe/TypeRegistry.h"
+#include "world/audio/Types.h"
 #include "world/cutscenes/Types.h"
 #include "world/environment/Types.h"
 #include "world/events/Types.h"
@@ -17,6 +18,7 @@ TypeRegistry RegisterAll() {
     RegisterPlayerTypes(types);
     RegisterEnvironmentTypes(types);
     RegisterEventTypes(types);
+    RegisterWorldAudioTypes(types);
     RegisterHelperTypes(types);
     RegisterCutsceneTypes(types);
     return types;

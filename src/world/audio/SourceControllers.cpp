@@ -26,7 +26,8 @@ void AudioController::OnStart() {
 
 void AudioController::SelectSettings(int index) {
     const auto [volume, pitch, duration] = settingsArray[index];
-    changeCoroutine.Restart(*this, Fade(Source(), {.volume = volume, .pitch = pitch, .duration = duration, .holdsFirstFrame = true}));
+    changeCoroutine.Restart(
+        *this, Fade(Source(), {.volume = volume, .pitch = pitch, .duration = duration, .holdsFirstFrame = true}));
 }
 
 void Source_Controller::Describe(Type<Source_Controller>& type) {
@@ -36,7 +37,8 @@ void Source_Controller::Describe(Type<Source_Controller>& type) {
 }
 
 void Source_Controller::Set_Volume(float targetVolume) {
-    volumeChangeCoroutine.Restart(*this, Fade(Source(), {.volume = targetVolume, .duration = blendSpeed, .holdsFirstFrame = true}));
+    volumeChangeCoroutine.Restart(
+        *this, Fade(Source(), {.volume = targetVolume, .duration = blendSpeed, .holdsFirstFrame = true}));
 }
 
 void LowpassFilterController::Describe(Type<LowpassFilterController>& type) {

@@ -42,7 +42,8 @@ TEST(SoundComponents, TheFirstThresholdThatAnImpulseReachesPlays) {
   Audio_ForceCollision:
     audioForceCollisionData: [{ forceCollision: 5, clip: Thunder }, { forceCollision: 1, clip: Tick }]
 )");
-    for (const auto [impulse, heard, stillHeard] : {std::tuple{0.9f, false, false}, {1, true, false}, {6, true, true}}) {
+    for (const auto [impulse, heard, stillHeard] :
+         {std::tuple{0.9f, false, false}, {1, true, false}, {6, true, true}}) {
         run.Get<Audio_ForceCollision>().OnContactEnter({.other = run["Crate"], .impulse = {impulse, 0, 0}});
         EXPECT_EQ(run.Get<AudioSource>().IsPlaying(), heard);
         run.Play(1);
@@ -51,7 +52,9 @@ TEST(SoundComponents, TheFirstThresholdThatAnImpulseReachesPlays) {
 }
 
 TEST(SoundComponents, RollingDiesAwayAndComesBackAtFullVolume) {
-    TestRun run("- { name: Ball, position: [5, 0, 0], AudioSource: { clip: RollingLoop, loop: true, volume: 0.5 }, Audio_Move: {} }");
+    TestRun run(
+        "- { name: Ball, position: [5, 0, 0], AudioSource: { clip: RollingLoop, loop: true, volume: 0.5 }, Audio_Move: "
+        "{} }");
     AudioSource& source = run.Get<AudioSource>();
     run.Frames(2);
     EXPECT_FALSE(source.IsPlaying());
