@@ -1,5 +1,4 @@
 #include "engine/describe/Codec.h"
-#include "engine/assets/Content.h"
 
 #include <fmt/format.h>
 

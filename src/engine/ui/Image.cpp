@@ -69,7 +69,8 @@ void Image::PaintBox(Painter& painter, Area area) const {
     const float sunk = lip > 0 && Owner().Get<Control>() ? std::min(Frame().sink, lip) : 0;
     area.low.y += sunk;
     if (shadow > 0) {
-        const Color shade = Theme::kShadow.WithAlpha(Theme::kShadow.a * top.a);
+        // The shadow fades sooner than the box, through which it would show as a stain.
+        const Color shade = Theme::kShadow.WithAlpha(Theme::kShadow.a * top.a * top.a * Frame().alpha * Frame().alpha);
         painter.Fill({area.Moved({0, -shadow}), radius, shade}, shadow * kShadowBlur);
     }
     if (lip > sunk) {
