@@ -1,6 +1,12 @@
 #include "app/Types.h"
 
 #include "core/player/Types.h"
+#include "core/interactions/Types.h"
+#include "core/inventory/Types.h"
+#include "core/localisation/Types.h"
+#include "core/saving/Types.h"
+#include "core/services/Types.h"
+#include "core/settings/Types.h"
 #include "engine/Types.h"
 #include "engine/describe/TypeRegistry.h"
 #include "world/audio/Types.h"
@@ -21,6 +27,12 @@ TypeRegistry RegisterAll() {
     RegisterWorldAudioTypes(types);
     RegisterHelperTypes(types);
     RegisterCutsceneTypes(types);
+    RegisterServicesTypes(types);
+    RegisterSavingTypes(types);
+    RegisterLocalisationTypes(types);
+    RegisterSettingsTypes(types);
+    RegisterInteractionTypes(types);
+    RegisterInventoryTypes(types);
     return types;
 }
 

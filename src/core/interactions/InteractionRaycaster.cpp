@@ -1,0 +1,91 @@
+#include "core/interactions/InteractionRaycaster.h"
+
+#include "core/interactions/HoverHighlight.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
+#include "engine/ui/controls/Toggle.h"
+
+namespace tiptoe {
+namespace {
+
+/// An object named "Door" has its "Inside" outlined instead of itself.
+MeshRenderer* OutlinedPart(const Object& object) {
+    if (object.Name() != "Door") return object.Get<MeshRenderer>();
+    const Object* inside = object.FindDescendant("Inside");
+    return inside ? inside->Get<MeshRenderer>() : nullptr;
+}
+
+void ShowOutline(Object& object) {
+    if (!object.Get<MeshRenderer>()) return;
+    if (!object.Get<Outline>()) object.Add<Outline>().SetTarget(OutlinedPart(object));
+    object.Get<Outline>()->SetEnabled(true);
+}
+
+}  // namespace
+
+void InteractionRaycaster::Describe(Type<InteractionRaycaster>& type) {
+    using T = InteractionRaycaster;
+    type.Field("raycastOrigin", &T::raycastOrigin).Field("raycastDistance", &T::raycastDistance);
+    type.Field("raycastMask", &T::raycastMask).Field("touchInputHeldPropagation", &T::touchInputHeldPropagation);
+    type.Field("interactableEnabled", &T::interactableEnabled).Property("Hovered", &T::Hovered);
+    type.Operation("Togglers", &T::Togglers);
+}
+
+void InteractionRaycaster::Togglers(const Toggle& toggle) { interactableEnabled = toggle.IsOn(); }
+
+bool InteractionRaycaster::UsesTouch() const { return Device::Current().IsMobile(); }
+
+void InteractionRaycaster::OnUpdate() {
+    // A click on a panel that has stopped the game must not reach what lies behind it.
+    if (!interactableEnabled || Time::Scale() == 0) return;
+    Object* hit = Cast({raycastOrigin->Position(), raycastOrigin->Forward()});
+    UpdateHighlight(hit);
+    UpdateHover(hit);
+    ReadButtons();
+    if (interactableEnabled) ReadTap();
+}
+
+Object* InteractionRaycaster::Cast(const Ray& ray) const {
+    const std::optional<RayHit> hit = Physics::Raycast(ray.origin, ray.direction, raycastDistance, raycastMask);
+    return hit ? hit->object : nullptr;
+}
+
+void InteractionRaycaster::UpdateHighlight(Object* hit) {
+    HoverHighlight* highlight = hit ? hit->Get<HoverHighlight>() : nullptr;
+    if (highlight == _currentlyHoveredHighlight.Get()) return;
+    if (_currentlyHoveredHighlight) _currentlyHoveredHighlight->OnUnhover();
+    _currentlyHoveredHighlight = highlight;
+    if (highlight) highlight->OnHover();
+}
+
+void InteractionRaycaster::UpdateHover(Object* hit) {
+    if (!hit || !hit->Get<IInteractable>()) return ClearHover();
+    if (hit == Hovered()) return;
+    ClearHover();
+    _currentlyHoveredInteractable = hit;
+    ShowOutline(*hit);
+}
+
+void InteractionRaycaster::ClearHover() {
+    if (auto* outline = Hovered() ? Hovered()->Get<Outline>() : nullptr) outline->SetEnabled(false);
+    _currentlyHoveredInteractable = nullptr;
+}
+
+void InteractionRaycaster::ReadButtons() {
+    if (Input::ButtonDown("Interact") || (Input::KeyHeld(Key::E) && !UsesTouch())) InteractWithHovered();
+}
+
+void InteractionRaycaster::ReadTap() {
+    if (Input::PrimaryDown()) mouseDownTime = Time::Now();
+    if (!Input::PrimaryUp() || !Hovered() || Time::Now() - mouseDownTime > touchInputHeldPropagation) return;
+    const Camera* camera = Camera::Main();
+    if (camera && Cast(camera->ScreenPointToRay(Input::PointerPosition())) == Hovered()) InteractWithHovered();
+}
+
+void InteractionRaycaster::InteractWithHovered() {
+    if (Hovered()) Hovered()->Require<IInteractable>().Interact();
+}
+
+}  // namespace tiptoe

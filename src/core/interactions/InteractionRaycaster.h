@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/interactions/InteractableBase.h"
+#include "engine/physics/Physics.h"
+
+namespace tiptoe {
+
+class HoverHighlight;
+class Toggle;
+
+/// The player's hand: finds what is under the crosshair, outlines it, and uses it on a button, a key or a tap.
+class InteractionRaycaster : public Component {
+public:
+    static void Describe(Type<InteractionRaycaster>& type);
+
+    void OnUpdate() override;
+
+    void Togglers(const Toggle& toggle);
+    /// The object of the interactable under the crosshair, or null.
+    Object* Hovered() const { return _currentlyHoveredInteractable.Get(); }
+    bool UsesTouch() const;
+
+    /// Off, the hover stays as it was.
+    bool interactableEnabled = true;
+    Ref<Object> raycastOrigin;
+    float raycastDistance = 0;
+    LayerMask raycastMask;
+    /// The longest press, in seconds, that counts as a tap on the object.
+    float touchInputHeldPropagation = 0.5f;
+
+private:
+    /// The object that a ray within reach hits, or null.
+    Object* Cast(const Ray& ray) const;
+    void UpdateHighlight(Object* hit);
+    void UpdateHover(Object* hit);
+    void ClearHover();
+    void ReadButtons();
+    void ReadTap();
+    void InteractWithHovered();
+
+    float mouseDownTime = 0;
+    Ref<Object> _currentlyHoveredInteractable;
+    Ref<HoverHighlight> _currentlyHoveredHighlight;
+};
+
+}  // namespace tiptoe

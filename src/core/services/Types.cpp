@@ -1,0 +1,14 @@
+#include "core/services/Types.h"
+
+#include "core/services/CallWithDelay.h"
+#include "core/services/ServicesBootstrapper.h"
+#include "core/services/SharedAudio.h"
+#include "engine/describe/TypeRegistry.h"
+
+namespace tiptoe {
+
+void RegisterServicesTypes(TypeRegistry& types) {
+    types.Add<ServicesBootstrapper, CallWithDelay, KeepMe, GlobalAudioSource>();
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,235 @@
+#include "Playroom.h"
+#include "core/saving/SaveSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Outline.h"
+
+namespace tiptoe {
+namespace {
+
+using Interactions = Playroom;
+
+/// Gathers the names of the events that a thing raises.
+class Witness : public Tracked {
+public:
+    explicit Witness(Interactable& thing) {
+        const auto note = [this](Event<>& event, std::string name) { event.Add(this, [this, name] { seen += name + " "; }); };
+        note(thing.OnInteract, "Interact");
+        note(thing.OnOpen, "Open");
+        note(thing.OnClose, "Close");
+        note(thing.OnLocked, "Locked");
+        note(thing.OnUnlock, "Unlock");
+    }
+    std::string Take() { return std::exchange(seen, ""); }
+
+private:
+    std::string seen;
+};
+
+bool IsWayClear() { return !Physics::Raycast({0.7f, 1, 0}, kForward, 3); }
+
+constexpr std::string_view kLockedDoor = R"(
+    - prefab: Hinged
+      name: Gate
+      position: [0, 1, 1.5]
+      with: { key: TestKey, angle: [0, -90, 0] }
+      BoxCollider: { center: [.4, 0, 0], size: [1, 2, .05] }
+      MeshRenderer: { parts: [{ box: [1, 2, .05] }] }
+      MessageInteraction: { messages: [{ message: itIsLocked }, { itemId: TestBall, message: Extreme }] }
+    - { prefab: Test Ball, position: [-1, 1, 0] }
+    - { prefab: Test Key, position: [1, 1, 0] }
+    - { name: Crate, position: [0, 0, -5], SaveableObject: { guidsFromPlace: true } }
+)";
+
+TEST_F(Interactions, ALockWantsItsKeyCarriedAndSelected) {
+    Open(kLockedDoor);
+    Witness witness(Thing("Gate"));
+    Use("Gate");
+    EXPECT_EQ(witness.Take(), "Locked Interact ") << "once, though the key was held for several frames";
+    EXPECT_EQ(Shown("Message"), "It's locked.");
+    EXPECT_TRUE(run.Get<Outline>("Gate").IsEnabled());
+
+    Use("Test Ball");
+    Use("Test Key");
+    EXPECT_FALSE(run.Get<Outline>("Gate").IsEnabled());
+    EXPECT_EQ(Slots(), "TestBall TestKey .......");
+    run.Play(0.5);
+    Use("Gate");
+    EXPECT_EQ(witness.Take(), "Locked Interact ");
+    EXPECT_EQ(Shown("Message"), "Extreme");
+    EXPECT_FALSE(IsWayClear());
+
+    Hold(Key::Digit2, 0.5);
+    EXPECT_EQ(Shown("Prompt/Action"), "Unlock");
+    Use("Gate");
+    EXPECT_EQ(witness.Take(), "Locked Unlock Open Interact ");
+    run.Play(1);
+    EXPECT_TRUE(IsWayClear());
+    EXPECT_EQ(Slots(), "TestBall TestKey .......");
+
+    Thing("Gate").LockedStateWithItem("TestKey");
+    Thing("Gate").Interact();
+    EXPECT_EQ(Slots(), "TestBall ........") << "the key had two uses";
+}
+
+TEST_F(Interactions, ACharacterOpensALockedDoorAndThePlayerMayToggleItUntilItIsShutAgain) {
+    Open(kLockedDoor);
+    Interactable& gate = Thing("Gate");
+    Witness witness(gate);
+    gate.NpcOpen();
+    EXPECT_FALSE(gate.IsOpened());
+    gate.NpcForceOpen();
+    gate.NpcForceClose();
+    EXPECT_EQ(witness.Take(), "Open ") << "the second call of a frame is ignored";
+
+    run.Play(1);
+    gate.Interact();
+    run.Play(1);
+    EXPECT_EQ(witness.Take(), "Close ");
+    EXPECT_FALSE(IsWayClear());
+
+    gate.NpcForceClose();
+    gate.Interact();
+    EXPECT_EQ(witness.Take(), "Locked Interact ");
+}
+
+TEST_F(Interactions, ALockFollowsItsConditionsBothWays) {
+    Open(R"(
+    - { prefab: Switch, name: Power, position: [1, 1, 0] }
+    - { prefab: Sliding, name: Bolt, position: [-1, 1, 0], with: { open: true }, BoxCollider: { size: .2 } }
+    - name: Hatch
+      Interactable:
+        { _lockedAtStart: true, _openAfterUnlocking: true, _unlockOnce: true,
+          _requiredInteractionsToUnlock: [{ Target: Power }, { Target: Bolt, Invert: true }] }
+    )");
+    Interactable& hatch = Thing("Hatch");
+    Use("Power");
+    EXPECT_TRUE(hatch.IsLocked());
+    Use("Bolt");
+    EXPECT_TRUE(hatch.IsOpened() && !hatch.IsLocked());
+
+    hatch.Interact();
+    Thing("Power").ForceClose();
+    EXPECT_TRUE(hatch.IsLocked());
+    Thing("Power").ForceOpen();
+    EXPECT_FALSE(hatch.IsLocked() || hatch.IsOpened()) << "only the first unlock opens it";
+}
+
+TEST_F(Interactions, EvidenceIsWhatThePlayerLeftOtherwiseThanExpected) {
+    Open("\n    - { name: Tap, Interactable: }");
+    Interactable& tap = Thing("Tap");
+    using T = Interactable;
+    const struct {
+        void (T::*step)();
+        bool open, evidence;
+    } steps[] = {
+        {&T::Interact, true, true},
+        {&T::NpcForceOpen, true, true},  // no change, so no event that would clear it
+        {&T::NpcForceClose, false, false},
+        {&T::NpcForceOpen, true, false},
+        {&T::Interact, false, true},
+        {&T::ResetToDefaultState, false, false},
+        {&T::ForceOpen, true, true},
+        {&T::ResetToInvertDefaultState, true, false},
+        {&T::ForceClose, false, true},
+        {&T::ResetToDefaultState, true, false},
+    };
+    for (const auto& each : steps) {
+        run.Frames();
+        (tap.*each.step)();
+        EXPECT_EQ(std::pair(tap.IsOpened(), tap._haveEvidence), std::pair(each.open, each.evidence)) << &each - steps;
+    }
+    EXPECT_TRUE(tap._invertHaveEvidence);
+}
+
+TEST_F(Interactions, OnceOnlyMasterControlledAndDelayedThingsRefuse) {
+    Open(R"(
+    - { name: Once, Interactable: { _openOnce: true, masterController: true } }
+    - { name: Slow, Interactable: { _lockedAtStart: true, _delayAfterUnlockItem: 1 } }
+    )");
+    Witness once(Thing("Once")), slow(Thing("Slow"));
+    for (int i = 0; i < 2; ++i) {
+        Thing("Once").Interact();
+        Thing("Once").NpcForceClose();
+        Thing("Slow").Interact();
+        run.Play(0.6);
+    }
+    EXPECT_EQ(once.Take(), "Open Interact ");
+    EXPECT_EQ(slow.Take(), "Locked Unlock Interact ");
+    Thing("Slow").Interact();
+    EXPECT_EQ(slow.Take(), "Open Interact ");
+}
+
+TEST_F(Interactions, RelaysTellThePlayersDoingFromACharacters) {
+    Open(R"(
+    - prefab: Sliding
+      name: Drawer
+      EventInteractionPlayer: { onOpenEndEvent: [Object.tag: Player] }
+      EventInteractionNpc: { onCloseBeginEvent: [Object.tag: Npc], onOpenEndEvent: [Object.tag: Wrong] }
+    )");
+    Thing("Drawer").Interact();
+    EXPECT_EQ(run["Drawer"].Tag(), "Untagged");
+    run.Play(0.5);
+    EXPECT_EQ(run["Drawer"].Tag(), "Player");
+    Thing("Drawer").NpcForceClose();
+    EXPECT_EQ(run["Drawer"].Tag(), "Npc");
+    run.Play(0.5);
+    EXPECT_THAT(run["Drawer"].Position(), IsNear(Vec3(0), 1e-6));
+}
+
+TEST_F(Interactions, TheHandStopsAtWallsAndAtItsReachAndTakesOnlyShortTaps) {
+    Open(R"(
+    - { prefab: Test Ball, name: Far, position: [-2.5, 1, 0] }
+    - { prefab: Test Ball, name: Hidden, position: [1.5, 1, 0] }
+    - { name: Wall, position: [1, 1, 0], BoxCollider: { size: [.1, 2, 1] } }
+    - { prefab: Test Key, position: [0, 1, 1] }
+    )");
+    Use("Far");
+    Use("Hidden");
+    run["Eyes"].LookAt({0, 1, 1});
+    const auto tap = [this](Vec2 point, float seconds) {
+        InputFeed::FingerDown(0, point);
+        run.Play(seconds);
+        InputFeed::FingerUp(0);
+        run.Frames(2);
+    };
+    tap({640, 360}, 0.7);
+    tap({200, 360}, 0.1);
+    EXPECT_EQ(Slots(), ".........");
+    tap({640, 360}, 0.1);
+    EXPECT_EQ(Slots(), "TestKey ........");
+}
+
+TEST_F(Interactions, AMovedObjectAnOpenedDoorAndACarriedItemSurviveSavingAndLoading) {
+    Open(kLockedDoor);
+    Use("Test Ball");
+    Use("Test Key");
+    Hold(Key::Digit2);
+    Use("Gate");
+    Hold(Key::Digit1);
+    Hold(Key::G);
+    Hold(Key::Digit2);
+    run["Crate"].SetPose({4, 0, 4}, Euler(0, 30, 0));
+    run.Play(3);
+    const Vec3 ball = run["Test Ball"].Position();
+    const Ref<Object> oldGate = run["Gate"];
+
+    ServiceLocator::Get<ISaveSystem>()->Save();
+    ServiceLocator::Get<ISaveSystem>()->Load();
+    run.Play(0.2);
+
+    ASSERT_FALSE(oldGate);
+    EXPECT_FALSE(run.Logged("LoadObject"));
+    EXPECT_THAT(run["Crate"].Position(), IsNear(Vec3(4, 0, 4), 1e-5));
+    EXPECT_NEAR(run["Crate"].WorldEuler().y, 30, 1e-3);
+    EXPECT_THAT(run["Test Ball"].Position(), IsNear(ball, 1e-3));
+    EXPECT_TRUE(Thing("Gate").IsOpened() && !Thing("Gate").IsLocked());
+    EXPECT_TRUE(IsWayClear());
+    EXPECT_EQ(Slots(), ".TestKey .......");
+    ASSERT_EQ(Pockets().SelectedItem(), &run.Get<Item>("Test Key"));
+    EXPECT_EQ(Pockets().SelectedItem()->usageCount.Value, 1);
+    EXPECT_FALSE(run["Test Key"].IsActive());
+    EXPECT_EQ(FindAll<Item>(true).Count(), 2);
+}
+
+}  // namespace
+}  // namespace tiptoe

@@ -1,0 +1,94 @@
+#include "core/localisation/Localization.h"
+
+#include "core/localisation/LocalizationUtils.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "support/TestRun.h"
+
+namespace tiptoe {
+namespace {
+
+using enum LanguageType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(PhraseTable, FindsARowByAnyCellInAnyCase) {
+    const PhraseTable table("door|Дверь|Door|Tür\nlate|Поздно|Late|TÜR\n\nnote|Раз\\nдва|One\\ntwo\n07|семь|seven\n7|x|y");
+    const struct {
+        std::string_view phrase;
+        LanguageType language;
+        std::string_view expected;
+    } cases[] = {
+        {"door", de, "Tür"},  {"ДВЕРЬ", eng, "Door"},  {"TÜR", ru, "Дверь"}, {"one\nTWO", ru, "Раз\nдва"},
+        {"7", eng, "7"},      {"07", eng, "seven"},    {"Cat", ru, "Cat"},   {"", eng, ""},
+        {"note", de, ""},     {"door", LanguageType(-1), ""},
+    };
+    for (const auto& each : cases) EXPECT_EQ(table.Translate(each.phrase, each.language), each.expected) << each.phrase;
+}
+
+TEST(PhraseTable, ReportsMissingCellsAndCellsThatSelectAnotherRow) {
+    const PhraseTable table(
+        "one|a|b|c|d|e|f|g|h|i|j|k\n\n"
+        "same|a|b|c|d|e|f|g|h|i|j|k\n"
+        "short|l|m\n"
+        "gap|n|o||p|q|r|s|t|u|v|w\n"
+        "clash|x|y|z|A|1|2|3|4|5|6|7\n");
+    std::vector<std::string> found;
+    for (const auto& [line, message] : table.Mistakes()) found.push_back(fmt::format("{}: {}", line, message));
+    EXPECT_THAT(found, ElementsAre("4: 'short' has 3 cells, not 12", "5: 'gap' has no de cell",
+                                   "6: the fr cell 'A' would select line 1 ('one')"));
+}
+
+constexpr std::string_view kMenu = R"(
+- name: Menu
+  Canvas:
+  Translator: { dropDowns: [List] }
+  LocalizationUtils:
+  ChangeRectPosXOnLanguage: { localizationUtils: ., rectTransform: Label }
+  EventOnChangeLanguage: { localizationUtils: ., onJa: [Label:Object.SetActive: true] }
+  children:
+    - { name: Label, active: false, Widget: , Text: { text: Easy } }
+    - { name: List, Dropdown: { options: [Hard] } }
+)";
+
+TEST(Localization, TheDeviceChoosesOnceAndThePlayerEverAfter) {
+    TestRun run;
+    Device::Current().language = "de";
+    run.OpenText(kMenu);
+    run.Frames();
+    EXPECT_EQ(run.Get<Text>("Label").GetText(), "Leicht");
+
+    run.Get<LocalizationUtils>().SetLanguage(static_cast<int>(ja));
+    EXPECT_EQ(run.Get<Text>("Label").GetText(), "かんたん");
+    EXPECT_THAT(run.Get<Dropdown>().options, ElementsAre("むずかしい"));
+    EXPECT_EQ(run.Get<Widget>("Label").AnchoredPosition().x, 176);
+    EXPECT_TRUE(run["Label"].IsActive());
+
+    run.OpenText(kMenu);
+    run.Frames();
+    auto& utils = run.Get<LocalizationUtils>();
+    EXPECT_EQ(utils.languageId, static_cast<int>(ja));
+
+    utils.SetLanguage(static_cast<int>(id));
+    utils.NextLanguage();
+    EXPECT_EQ(run.Get<Text>("Label").GetText(), "Легко");
+    EXPECT_EQ(Prefs::GetInt("Language", -1), 0);
+}
+
+TEST(Localization, TheContentCheckFindsAShownTextThatIsNotInTheTable) {
+    TestRun run(R"(
+    - name: Menu
+      Translator:
+      children:
+        - { for: { text: [Easy, "12:30", E, Zzyzx road] }, name: Label, Text: { text: $text } }
+    )");
+    Run::Current().CheckScene();
+    EXPECT_THAT(Mistakes(), ElementsAre(HasSubstr("'Zzyzx road' is not in")));
+    EXPECT_EQ(run.TakeFaults(), 1);
+}
+
+}  // namespace
+}  // namespace tiptoe
