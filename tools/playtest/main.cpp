@@ -4,6 +4,7 @@
 
 #include "ContentCheck.h"
 #include "Script.h"
+#include "core/saving/FileManagers.h"
 
 namespace tiptoe::playtest {
 namespace {
@@ -31,9 +32,19 @@ bool PlayScript(const std::string& file, const GameOptions& options) {
     }
 }
 
+bool CopySave(const std::string& from, const std::string& to) {
+    StandaloneFileManager files;
+    if (!files.Exists(from)) {
+        fmt::print("FAIL there is no file {}\n", from);
+        return false;
+    }
+    const std::optional<SaveDictionary> save = files.LoadFile(from);
+    return save && files.SaveFile(to, *save);
+}
+
 int Main(int argc, char** argv) {
     GameOptions options;
-    std::vector<std::string> scripts;
+    std::vector<std::string> scripts, saveFiles;
     bool checkContent = false;
 
     CLI::App app("Plays scripts against the real game, without a window.", "playtest");
@@ -42,9 +53,11 @@ int Main(int argc, char** argv) {
     app.add_option("--data-dir", options.run.dataFolder, "Preferences and saves (default: a fresh temporary folder)");
     app.add_option("--shots", options.shotFolder, "Where screenshots go (default: they are skipped)");
     app.add_flag("--check-content", checkContent, "Load every asset and scene and report their mistakes");
+    app.add_option("--copy-save", saveFiles, "Load the save file IN and save it again as OUT")->expected(2);
     app.add_flag("-v,--verbose", options.verbose, "Print the game's whole log");
     app.footer(VerbHelp());
     CLI11_PARSE(app, argc, argv);
+    if (!saveFiles.empty()) return CopySave(saveFiles[0], saveFiles[1]) ? 0 : 1;
     if (scripts.empty() && !checkContent) return app.exit(CLI::RequiredError("A script or --check-content"));
 
     // Keeps what a script prints in order with the log when both go down one pipe.
