@@ -1,8 +1,23 @@
 #include "core/interactions/Interactable.h"
 
+#include "core/interactions/TaskGuide.h"
 #include "core/inventory/Inventory.h"
 
 namespace tiptoe {
+namespace {
+
+/// Each tool's tag on an interactable, with the guide's flag for it.
+constexpr std::pair<bool Interactable::*, TaskGuide::Flag> kTools[] = {
+    {&Interactable::isBulb, &TaskGuide::hasBulb},
+    {&Interactable::isHammer, &TaskGuide::hasHammer},
+    {&Interactable::isCarKEy, &TaskGuide::hasCarKEy},
+    {&Interactable::isScrewDriver, &TaskGuide::hasScrewDriver},
+    {&Interactable::isBugSpray, &TaskGuide::hasBugSpray},
+    {&Interactable::isNailpuller, &TaskGuide::hasNailpuller},
+    {&Interactable::isNails, &TaskGuide::hasNails},
+};
+
+}  // namespace
 
 void Interactable::Describe(Type<Interactable>& type) {
     using T = Interactable;
@@ -38,6 +53,8 @@ void Interactable::Interact() {
 void Interactable::InteractLocked() {
     OnLocked.Raise();
     if (IsUnlockable()) {
+        const TaskGuide* guide = TaskGuide::Active();
+        if (isStoreRoom && guide && guide->foundKey) return UnlockStoreRoomForGuide();
         UnlockByPlayer();
         TryUseItem();
         OpenAfterUnlock();
@@ -45,8 +62,40 @@ void Interactable::InteractLocked() {
     OnInteract.Raise();
 }
 
+void Interactable::UnlockStoreRoomForGuide() {
+    if (Inventory::Instance) Inventory::Instance->RemoveAll();
+    UnlockByPlayer();
+    if (!OpenAfterUnlock()) return;
+    isDoor = true;
+    isStoreRoom = false;
+}
+
 void Interactable::InteractUnlocked() {
-    if (Toggle()) OnInteract.Raise();
+    TellUnlockHelper();
+    TaskGuide* guide = TaskGuide::Active();
+    const bool isGuided = guide && !IsToolFoundBy(*guide);
+    const bool isMeatStep = isGuided && ismeat && guide->hasmeat;
+    if (!Toggle()) return;
+
+    if (isMeatStep) {
+        if (isPlate) guide->hasmeat = false;
+    } else if (isGuided && isStep_F) {
+        guide->IndexIncreaser();
+    }
+    OnInteract.Raise();
+}
+
+void Interactable::TellUnlockHelper() {
+    auto* helper = Owner().Get<IUnlockHelper>();
+    if (!helper) return;
+    for (const auto& [tag, flag] : kTools) {
+        if (this->*tag) helper->SetGuideFlag(flag, true);
+    }
+    if (ismeat) helper->SetGuideFlag(&TaskGuide::hasmeat, true);
+}
+
+bool Interactable::IsToolFoundBy(const TaskGuide& guide) const {
+    return std::ranges::any_of(kTools, [&](const auto& tool) { return this->*tool.first && guide.*tool.second; });
 }
 
 void Interactable::ResetToDefaultState() {
@@ -74,9 +123,5 @@ void Interactable::CheckingForEvidence() {
         _haveEvidence = true;
     }
 }
-
-void Interactable::PickUp(Item& item) { InteractableBase::PickUp(item); }
-
-void Interactable::TryUseItem() { InteractableBase::TryUseItem(); }
 
 }  // namespace tiptoe

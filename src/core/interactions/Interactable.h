@@ -4,6 +4,8 @@
 
 namespace tiptoe {
 
+class TaskGuide;
+
 /// Every usable thing in the house. Left otherwise than the parents expect, it is evidence.
 class Interactable : public InteractableBase {
 public:
@@ -35,12 +37,14 @@ public:
 
 protected:
     void CheckingForEvidence() override;
-    void PickUp(Item& item) override;
-    void TryUseItem() override;
 
 private:
     void InteractLocked();
     void InteractUnlocked();
+    /// In Practice the storeroom takes everything the player carries, and is an ordinary door from then on.
+    void UnlockStoreRoomForGuide();
+    void TellUnlockHelper();
+    bool IsToolFoundBy(const TaskGuide& guide) const;
 };
 
 }  // namespace tiptoe

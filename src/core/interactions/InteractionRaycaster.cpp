@@ -1,6 +1,8 @@
 #include "core/interactions/InteractionRaycaster.h"
 
 #include "core/interactions/HoverHighlight.h"
+#include "core/interactions/Interactable.h"
+#include "core/interactions/TaskGuide.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
@@ -74,6 +76,13 @@ void InteractionRaycaster::ClearHover() {
 }
 
 void InteractionRaycaster::ReadButtons() {
+    // With the guide, doors open by themselves, and the parents think nothing of it.
+    Interactable* thing = Hovered() ? Hovered()->Get<Interactable>() : nullptr;
+    if (thing && thing->isDoor && !thing->IsOpened() && TaskGuide::Active()) {
+        if (thing->IsLocked()) return;
+        thing->ChangeState();
+        thing->Interact();
+    }
     if (Input::ButtonDown("Interact") || (Input::KeyHeld(Key::E) && !UsesTouch())) InteractWithHovered();
 }
 

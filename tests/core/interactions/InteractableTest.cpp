@@ -1,6 +1,7 @@
 #include "Playroom.h"
 #include "core/saving/SaveSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Outline.h"
 
 namespace tiptoe {
@@ -197,6 +198,34 @@ TEST_F(Interactions, TheHandStopsAtWallsAndAtItsReachAndTakesOnlyShortTaps) {
     EXPECT_EQ(Slots(), ".........");
     tap({640, 360}, 0.1);
     EXPECT_EQ(Slots(), "TestKey ........");
+}
+
+TEST_F(Interactions, TheGuideOpensDoorsCountsStepsAndHasTheStoreroomTakeEverything) {
+    Open(std::string(kLockedDoor) + R"(
+    - { name: Guide, CountingGuide: { foundKey: true, hasBulb: true } }
+    - { prefab: Hinged, name: Hall, position: [0, 1, -1.5], Interactable: { isDoor: true } }
+    - { name: Step, Interactable: { isStep_F: true } }
+    - { name: Bulb, Interactable: { isStep_F: true, isBulb: true } }
+    )");
+    const auto lookAndStep = [this](int difficulty) {
+        Prefs::SetInt("Difficulty", difficulty);
+        run["Eyes"].LookAt(run["Hall"].Position());
+        run.Frames();
+        for (const auto* name : {"Step", "Bulb"}) Thing(name).Interact();
+        return std::pair(Thing("Hall").IsOpened(), run.Get<CountingGuide>().tasksDone);
+    };
+    EXPECT_EQ(lookAndStep(1), std::pair(false, 0));
+    EXPECT_EQ(lookAndStep(0), std::pair(true, 1));
+    EXPECT_FALSE(Thing("Hall")._haveEvidence);
+
+    Use("Test Key");
+    Use("Test Ball");
+    Thing("Gate").isStoreRoom = true;
+    Witness witness(Thing("Gate"));
+    Use("Gate");
+    EXPECT_EQ(witness.Take(), "Locked Unlock Open ");
+    EXPECT_EQ(Slots(), ".........");
+    EXPECT_TRUE(Thing("Gate").isDoor);
 }
 
 TEST_F(Interactions, AMovedObjectAnOpenedDoorAndACarriedItemSurviveSavingAndLoading) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interactions/Interactable.h"
+#include "core/interactions/TaskGuide.h"
 #include "core/inventory/Inventory.h"
 #include "core/inventory/InventoryUI.h"
 #include "core/inventory/Item.h"
@@ -9,6 +10,13 @@
 #include "support/FirstScene.h"
 
 namespace tiptoe {
+
+struct CountingGuide : TaskGuide {
+    static void Describe(Type<CountingGuide>& type) { type.Base<TaskGuide>(); }
+    void IndexIncreaser() override { ++tasksDone; }
+
+    int tasksDone = 0;
+};
 
 /// A floor, a hand at [0, 1, 0] that looks along +Z, and the house's inventory, with three kinds of item of its own.
 class Playroom : public testing::Test {
@@ -43,7 +51,7 @@ protected:
         Hold(Key::E);
     }
 
-    TestRun run{{}, {.extraFiles = {{"prefabs/playroom.yaml", std::string(kItems)}}}};
+    TestRun run{{}, {.extraFiles = {{"prefabs/playroom.yaml", std::string(kItems)}}}, TestRun::TypesWith<CountingGuide>()};
 
 private:
     static constexpr std::string_view kItems = R"(
