@@ -5,14 +5,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Outline.h"
 
 namespace tiptoe {
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, Environment, PostProcessVolume, Light, RoomLighting>();
-    types.Add<MeshRenderer, BlobShadow, Outline, HighlightEffect>();
+    types.Add<MeshRenderer, LineRenderer, ParticleSystem, BlobShadow, Outline, HighlightEffect>();
     types.AddAssets<Material, Sky, Texture>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
@@ -18,7 +19,7 @@ namespace tiptoe {
 
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<Canvas, CanvasGroup, Widget, Image, Text, RowLayout, ColumnLayout, GridLayout>();
-    types.Add<Button, Toggle, Slider, Dropdown, InputField, ScrollView, EventTrigger>();
+    types.Add<Button, Toggle, Slider, Dropdown, InputField, ScrollView, EventTrigger, SpriteRenderer>();
     types.AddAssets<Sprite>();
 }
 
