@@ -1,9 +1,9 @@
 #include "app/Types.h"
 
-#include "core/player/Types.h"
 #include "core/interactions/Types.h"
 #include "core/inventory/Types.h"
 #include "core/localisation/Types.h"
+#include "core/player/Types.h"
 #include "core/saving/Types.h"
 #include "core/services/Types.h"
 #include "core/settings/Types.h"

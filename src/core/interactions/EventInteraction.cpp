@@ -34,7 +34,8 @@ void InteractionRelay::OnDisable() {
 
 void EventInteraction::Describe(Type<EventInteraction>& type) {
     type.Base<InteractionRelay>();
-    type.Field("onLockedEvent", &EventInteraction::onLockedEvent).Field("onUnlockEvent", &EventInteraction::onUnlockEvent);
+    type.Field("onLockedEvent", &EventInteraction::onLockedEvent)
+        .Field("onUnlockEvent", &EventInteraction::onUnlockEvent);
 }
 
 void EventInteraction::OnEnable() {

@@ -3,7 +3,8 @@
 namespace tiptoe {
 
 void HoverHighlight::Describe(Type<HoverHighlight>& type) {
-    type.Field("_hoverMaterial", &HoverHighlight::_hoverMaterial).Field("_targetRenderer", &HoverHighlight::_targetRenderer);
+    type.Field("_hoverMaterial", &HoverHighlight::_hoverMaterial)
+        .Field("_targetRenderer", &HoverHighlight::_targetRenderer);
     type.Operation("OnHover", &HoverHighlight::OnHover).Operation("OnUnhover", &HoverHighlight::OnUnhover);
 }
 

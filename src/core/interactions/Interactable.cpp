@@ -8,12 +8,9 @@ namespace {
 
 /// Each tool's tag on an interactable, with the guide's flag for it.
 constexpr std::pair<bool Interactable::*, TaskGuide::Flag> kTools[] = {
-    {&Interactable::isBulb, &TaskGuide::hasBulb},
-    {&Interactable::isHammer, &TaskGuide::hasHammer},
-    {&Interactable::isCarKEy, &TaskGuide::hasCarKEy},
-    {&Interactable::isScrewDriver, &TaskGuide::hasScrewDriver},
-    {&Interactable::isBugSpray, &TaskGuide::hasBugSpray},
-    {&Interactable::isNailpuller, &TaskGuide::hasNailpuller},
+    {&Interactable::isBulb, &TaskGuide::hasBulb},         {&Interactable::isHammer, &TaskGuide::hasHammer},
+    {&Interactable::isCarKEy, &TaskGuide::hasCarKEy},     {&Interactable::isScrewDriver, &TaskGuide::hasScrewDriver},
+    {&Interactable::isBugSpray, &TaskGuide::hasBugSpray}, {&Interactable::isNailpuller, &TaskGuide::hasNailpuller},
     {&Interactable::isNails, &TaskGuide::hasNails},
 };
 
@@ -22,8 +19,10 @@ constexpr std::pair<bool Interactable::*, TaskGuide::Flag> kTools[] = {
 void Interactable::Describe(Type<Interactable>& type) {
     using T = Interactable;
     type.Base<InteractableBase>();
-    type.Field("_namePlaceInteract", &T::_namePlaceInteract).Field("_nameSecondPlaceInteract", &T::_nameSecondPlaceInteract);
-    type.Field("_cameIntoTriggerView", &T::_cameIntoTriggerView).Field("_cameIntoTriggerViewMom", &T::_cameIntoTriggerViewMom);
+    type.Field("_namePlaceInteract", &T::_namePlaceInteract)
+        .Field("_nameSecondPlaceInteract", &T::_nameSecondPlaceInteract);
+    type.Field("_cameIntoTriggerView", &T::_cameIntoTriggerView)
+        .Field("_cameIntoTriggerViewMom", &T::_cameIntoTriggerViewMom);
     type.Field("_invertHaveEvidence", &T::_invertHaveEvidence).Field("isInteracted", &T::isInteracted);
     type.Field("isDoor", &T::isDoor).Field("isStoreRoom", &T::isStoreRoom).Field("isBulb", &T::isBulb);
     type.Field("isHammer", &T::isHammer).Field("isCarKEy", &T::isCarKEy).Field("isScrewDriver", &T::isScrewDriver);

@@ -24,7 +24,8 @@ void Event_Toggle_Interactable::UpdateToggleObject() {
 
 void InteractableToggleObjects::Describe(Type<InteractableToggleObjects>& type) {
     using T = InteractableToggleObjects;
-    type.Field("DisableOnStart", &T::DisableOnStart).Field("interactableObjectsToCheck", &T::interactableObjectsToCheck);
+    type.Field("DisableOnStart", &T::DisableOnStart)
+        .Field("interactableObjectsToCheck", &T::interactableObjectsToCheck);
     type.Operation("ToggleObjects", &T::ToggleObjects).Operation("UpdateToggleObject", &T::UpdateToggleObject);
 }
 

@@ -25,7 +25,9 @@ std::string_view ActionOf(const Interactable& thing) {
 
 void InteractionPrompt::Describe(Type<InteractionPrompt>& type) {
     using T = InteractionPrompt;
-    type.Field("whenClosed", &T::whenClosed).Field("whenOpen", &T::whenOpen).Field("whenUnlockable", &T::whenUnlockable);
+    type.Field("whenClosed", &T::whenClosed)
+        .Field("whenOpen", &T::whenOpen)
+        .Field("whenUnlockable", &T::whenUnlockable);
 }
 
 void InteractionPrompt::OnCheckContent() {

@@ -12,7 +12,8 @@ void InteractionMessage::Describe(Type<InteractionMessage>& type) {
 }
 
 void MessageInteraction::Describe(Type<MessageInteraction>& type) {
-    type.Field("messageDuration", &MessageInteraction::messageDuration).Field("messages", &MessageInteraction::messages);
+    type.Field("messageDuration", &MessageInteraction::messageDuration)
+        .Field("messages", &MessageInteraction::messages);
 }
 
 void MessageInteraction::OnEnable() { _targetInteraction->OnInteract.Add(this, &MessageInteraction::OnInteract); }

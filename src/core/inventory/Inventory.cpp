@@ -13,7 +13,9 @@ constexpr std::string_view kHose = "Hose";
 
 }  // namespace
 
-void Inventory::Describe(Type<Inventory>& type) { type.Base<InventoryBase>().Field("_savedItems", &Inventory::_savedItems); }
+void Inventory::Describe(Type<Inventory>& type) {
+    type.Base<InventoryBase>().Field("_savedItems", &Inventory::_savedItems);
+}
 
 void Inventory::OnCreate() {
     Instance = this;

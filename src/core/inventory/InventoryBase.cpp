@@ -118,7 +118,8 @@ void InventoryBase::UseSelected(const std::string& id) {
 }
 
 bool InventoryBase::Compare(const CombinationConfig& config, const std::string& itemA, const std::string& itemB) {
-    return (config.itemA.Id == itemA && config.itemB.Id == itemB) || (config.itemA.Id == itemB && config.itemB.Id == itemA);
+    return (config.itemA.Id == itemA && config.itemB.Id == itemB) ||
+           (config.itemA.Id == itemB && config.itemB.Id == itemA);
 }
 
 bool InventoryBase::MoveItem(int slotFrom, int slotTo) {

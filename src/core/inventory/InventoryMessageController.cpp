@@ -7,7 +7,9 @@ namespace tiptoe {
 
 void InventoryMessageController::Describe(Type<InventoryMessageController>& type) {
     using T = InventoryMessageController;
-    type.Base<SaveableStagelet>().Field("itemInfoMessage", &T::itemInfoMessage).Field("scriptTranslator", &T::scriptTranslator);
+    type.Base<SaveableStagelet>()
+        .Field("itemInfoMessage", &T::itemInfoMessage)
+        .Field("scriptTranslator", &T::scriptTranslator);
 }
 
 void InventoryMessageController::OnDisable() {

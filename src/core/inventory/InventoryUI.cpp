@@ -12,7 +12,9 @@ namespace tiptoe {
 void InventoryUI::Describe(Type<InventoryUI>& type) {
     using T = InventoryUI;
     type.Base<SaveableStagelet>();
-    type.Field("itemsRoot", &T::itemsRoot).Field("_throwTrajectory", &T::_throwTrajectory).Field("SelectedImg", &T::SelectedImg);
+    type.Field("itemsRoot", &T::itemsRoot)
+        .Field("_throwTrajectory", &T::_throwTrajectory)
+        .Field("SelectedImg", &T::SelectedImg);
     type.Field("SelectedItemColor", &T::SelectedItemColor).Field("NormalItemColor", &T::NormalItemColor);
     type.Field("_throwTimer", &T::_throwTimer).Field("_itemDisplayDuration", &T::_itemDisplayDuration);
     type.Field("canDropItem", &T::canDropItem).Field("_selectedItem", &T::_selectedItem);
@@ -64,7 +66,9 @@ void InventoryUI::OnUpdate() {
     if (_isAiming) DrawTrajectory();
 }
 
-ItemUI* InventoryUI::SelectedWidget() const { return _items.HasIndex(SelectedSlot()) ? _items[SelectedSlot()].Get() : nullptr; }
+ItemUI* InventoryUI::SelectedWidget() const {
+    return _items.HasIndex(SelectedSlot()) ? _items[SelectedSlot()].Get() : nullptr;
+}
 
 std::string InventoryUI::SelectedItemId() const {
     const Item* item = _inventory->SelectedItem();

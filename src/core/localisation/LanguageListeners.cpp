@@ -10,11 +10,14 @@ namespace {
 
 // In the order of LanguageType.
 constexpr std::array<float, kLanguageCount> kLineSpacings = {0, 0, 0, 0, 0, 0, -22.21f, -25.95f, -33.7f, -10.28f, 0};
-constexpr std::array<float, kLanguageCount> kPositionsX = {112.8f, 77, 59.3f, 124.7f, 106.9f, 119.8f, 84.4f, 65.4f, 176, 43.5f, 77};
+constexpr std::array<float, kLanguageCount> kPositionsX = {112.8f, 77,    59.3f, 124.7f, 106.9f, 119.8f,
+                                                           84.4f,  65.4f, 176,   43.5f,  77};
 
 }  // namespace
 
-void LanguageListener::Describe(Type<LanguageListener>& type) { type.Field("localizationUtils", &LanguageListener::localizationUtils); }
+void LanguageListener::Describe(Type<LanguageListener>& type) {
+    type.Field("localizationUtils", &LanguageListener::localizationUtils);
+}
 
 void LanguageListener::OnEnable() {
     if (localizationUtils) localizationUtils->onChangeLanguage.Add(this, &LanguageListener::OnChangeLanguage);

@@ -60,7 +60,8 @@ void Localization::CheckTable() {
 
 void Localization::CheckPhrase(const Component& shownBy, std::string_view phrase) {
     Init();
-    if (HasWords(phrase) && !Table()->Contains(phrase)) shownBy.Mistake(fmt::format("'{}' is not in {}", phrase, kTableFile));
+    if (HasWords(phrase) && !Table()->Contains(phrase))
+        shownBy.Mistake(fmt::format("'{}' is not in {}", phrase, kTableFile));
 }
 
 }  // namespace tiptoe

@@ -27,7 +27,8 @@ void LocalizationUtils::OnStart() {
         SetLanguage(Prefs::GetInt(kLanguageKey, static_cast<int>(LanguageType::eng)));
     } else {
         const LanguageType language = GetSystemLanguage();
-        Log::Info("This system is in {0}. Setting game language to {1}.", Device::Current().language, EnumName(language));
+        Log::Info("This system is in {0}. Setting game language to {1}.", Device::Current().language,
+                  EnumName(language));
         SetLanguage(static_cast<int>(language));
         Prefs::SetInt(kFirstStartKey, 1);
     }

@@ -103,7 +103,9 @@ std::vector<PhraseTable::Mistake> PhraseTable::Mistakes() const {
 }
 
 bool HasWords(std::string_view text) {
-    const auto isLetter = [](char32_t letter) { return Letters().is(std::ctype_base::alpha, static_cast<wchar_t>(letter)); };
+    const auto isLetter = [](char32_t letter) {
+        return Letters().is(std::ctype_base::alpha, static_cast<wchar_t>(letter));
+    };
     return std::ranges::count_if(ToCharacters(text), isLetter) > 1;
 }
 

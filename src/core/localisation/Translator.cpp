@@ -16,7 +16,8 @@ void Translator::Describe(Type<Translator>& type) {
     type.Field("nameColors", &T::nameColors).Field("dropDowns", &T::dropDowns);
     type.Operation("TranslateAll", &T::TranslateAll).Operation("TranslateText", &T::TranslateText);
     type.Operation("TranslateNameColorsText", &T::TranslateNameColorsText);
-    type.Operation("TranslateAllDropDowns", &T::TranslateAllDropDowns).Operation("TranslateDropDown", &T::TranslateDropDown);
+    type.Operation("TranslateAllDropDowns", &T::TranslateAllDropDowns)
+        .Operation("TranslateDropDown", &T::TranslateDropDown);
     type.Operation("PrepareAdsTexts", &T::PrepareAdsTexts);
 }
 

@@ -8,7 +8,8 @@
 namespace tiptoe {
 
 void RegisterLocalisationTypes(TypeRegistry& types) {
-    types.Add<Translator, LocalizationUtils, ChangeLineTextOnLanguage, ChangeRectPosXOnLanguage, EventOnChangeLanguage>();
+    types.Add<Translator, LocalizationUtils, ChangeLineTextOnLanguage, ChangeRectPosXOnLanguage,
+              EventOnChangeLanguage>();
     types.AddCheck(Localization::CheckTable);
 }
 

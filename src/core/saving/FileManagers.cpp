@@ -64,10 +64,12 @@ bool StandaloneFileManager::WriteAllText(const std::string& path, std::string_vi
 
 bool StandaloneFileManager::SaveFile(const std::string& path, const SaveDictionary& data) {
     try {
-        if (const std::error_code error = WriteFileAtomically(path, nrbf::Serialize(data))) throw std::system_error(error);
+        if (const std::error_code error = WriteFileAtomically(path, nrbf::Serialize(data)))
+            throw std::system_error(error);
         return true;
     } catch (const std::runtime_error& error) {
-        Log::Error("[StandaloneFileManager.SaveFile] Error occured while saving file at path: '{}'. Error: '{}'", path, error.what());
+        Log::Error("[StandaloneFileManager.SaveFile] Error occured while saving file at path: '{}'. Error: '{}'", path,
+                   error.what());
         return false;
     }
 }
@@ -77,14 +79,19 @@ std::optional<SaveDictionary> StandaloneFileManager::LoadFile(const std::string&
         if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) fs::create_directories(folder);
         if (Exists(path)) return nrbf::Deserialize(ReadBytes(path));
     } catch (const std::runtime_error& error) {
-        Log::Error("[StandaloneFileManager.LoadFile] Error occured while loading file at path: '{}'. Error: '{}'", path, error.what());
+        Log::Error("[StandaloneFileManager.LoadFile] Error occured while loading file at path: '{}'. Error: '{}'", path,
+                   error.what());
     }
     return std::nullopt;
 }
 
-bool WebGLFileManager::Exists(const std::string& path) { return Content::Exists(TextResource(path)) || Content::Exists(path); }
+bool WebGLFileManager::Exists(const std::string& path) {
+    return Content::Exists(TextResource(path)) || Content::Exists(path);
+}
 
-std::optional<std::string> WebGLFileManager::ReadAllText(const std::string& path) { return Content::ReadFile(TextResource(path)); }
+std::optional<std::string> WebGLFileManager::ReadAllText(const std::string& path) {
+    return Content::ReadFile(TextResource(path));
+}
 
 bool WebGLFileManager::WriteAllText(const std::string&, std::string_view) {
     Log::Error("Cannot save data on WEBGL");

@@ -9,4 +9,4 @@ std::string ItemState::ToString() const {
     return fmt::format("itemGuid: '{0}', id: '{1}', usageCount: '{2}'", ItemGuid, Id, UsageCount);
 }
 
-} // namespace tiptoe
+}  // namespace tiptoe

@@ -18,6 +18,6 @@ struct ItemState {
 namespace Vesk {
 /// A slot of the mini-game's inventory: the same record under its own class name in the save file.
 struct ItemState : tiptoe::ItemState {};
-} // namespace Vesk
+}  // namespace Vesk
 
-} // namespace tiptoe
+}  // namespace tiptoe

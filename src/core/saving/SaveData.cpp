@@ -17,4 +17,4 @@ const SaveData* SaveDictionary::Find(const std::string& key) const {
     return position == positions.end() ? nullptr : entries[position->second].value.get();
 }
 
-} // namespace tiptoe
+}  // namespace tiptoe

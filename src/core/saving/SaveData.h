@@ -32,4 +32,4 @@ private:
     std::unordered_map<std::string, std::size_t> positions;
 };
 
-} // namespace tiptoe
+}  // namespace tiptoe

@@ -35,7 +35,8 @@ std::vector<const FieldInfo*> FieldsOf(const TypeInfo& type) {
         if (!field.IsProperty()) fields.push_back(&field);
     }
     std::ranges::stable_sort(fields, {}, [&type](const FieldInfo* field) {
-        return std::ranges::count_if(type.bases, [field](const TypeInfo* base) { return base->FindField(field->name); });
+        return std::ranges::count_if(type.bases,
+                                     [field](const TypeInfo* base) { return base->FindField(field->name); });
     });
     return fields;
 }
@@ -52,20 +53,25 @@ void Walk(const Visit& owner, const Enter& enter) {
     }
 }
 
-Visit StartAt(Component& component, std::string path) { return {component.Address(), &component.GetType(), std::move(path), -1}; }
+Visit StartAt(Component& component, std::string path) {
+    return {component.Address(), &component.GetType(), std::move(path), -1};
+}
 
 /// Not from the game's seeded generator: two runs must not draw the same one.
 std::string NewGuid() {
     std::random_device random;
     const auto digits = [&random] { return random() & 0xFFFF; };
     const unsigned version = 0x4000 | digits() >> 4, variant = 0x8000 | digits() >> 2;
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", random(), digits(), version, variant, digits(), random());
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", random(), digits(), version, variant, digits(),
+                       random());
 }
 
 void LoadHolder(ISaveable& holder, const std::string& path, const SaveDictionary& dictionary) {
     const SaveData* record = dictionary.Find(holder.Guid);
     if (!record) {
-        return Log::Error("[{}.LoadObject] Tried to load a [{}] that wasn't previously saved. Mark it saveable and re-save", kSaveSystemName, path);
+        return Log::Error(
+            "[{}.LoadObject] Tried to load a [{}] that wasn't previously saved. Mark it saveable and re-save",
+            kSaveSystemName, path);
     }
     try {
         holder.Load(record->Data);

@@ -25,13 +25,17 @@ void SaveableParameters::Describe(Type<SaveableParameters>& type) {
     type.Field("IsParented", &T::IsParented).Field("WasDestroyed", &T::WasDestroyed);
 }
 
-StoredValue StoredForm::SaveData(const std::optional<std::string>& text) { return text ? StoredValue(*text) : StoredValue(); }
+StoredValue StoredForm::SaveData(const std::optional<std::string>& text) {
+    return text ? StoredValue(*text) : StoredValue();
+}
 
 StoredValue StoredForm::SaveData(const Vec2& vector) { return Floats({vector.x, vector.y}); }
 
 StoredValue StoredForm::SaveData(const Vec3& vector) { return Floats({vector.x, vector.y, vector.z}); }
 
-StoredValue StoredForm::SaveData(const Quat& rotation) { return Floats({rotation.x, rotation.y, rotation.z, rotation.w}); }
+StoredValue StoredForm::SaveData(const Quat& rotation) {
+    return Floats({rotation.x, rotation.y, rotation.z, rotation.w});
+}
 
 void StoredForm::LoadData(const StoredValue& data, std::optional<std::string>& text) {
     text = std::holds_alternative<std::monostate>(data) ? std::nullopt : std::optional(Exactly<std::string>(data));

@@ -17,7 +17,9 @@ std::string PlaceOf(const Object& object) {
 }  // namespace
 
 void SaveableStagelet::Describe(Type<SaveableStagelet>& type) {
-    type.Property("guidsFromPlace", [](SaveableStagelet& self) { return self.guidsFromPlace; }, &SaveableStagelet::SetGuidsFromPlace);
+    type.Property(
+        "guidsFromPlace", [](SaveableStagelet& self) { return self.guidsFromPlace; },
+        &SaveableStagelet::SetGuidsFromPlace);
 }
 
 void SaveableStagelet::SetGuidsFromPlace(bool on) {

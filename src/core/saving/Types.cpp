@@ -6,8 +6,6 @@
 
 namespace tiptoe {
 
-void RegisterSavingTypes(TypeRegistry& types) {
-    types.Add<SaveableObject, SaveEvent, SaveDebugger, SaveTest>();
-}
+void RegisterSavingTypes(TypeRegistry& types) { types.Add<SaveableObject, SaveEvent, SaveDebugger, SaveTest>(); }
 
 }  // namespace tiptoe

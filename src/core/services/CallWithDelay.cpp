@@ -3,7 +3,8 @@
 namespace tiptoe {
 
 void CallWithDelay::Describe(Type<CallWithDelay>& type) {
-    type.Field("OnDelayedEvent", &CallWithDelay::OnDelayedEvent).Operation("TriggerDelay", &CallWithDelay::TriggerDelay);
+    type.Field("OnDelayedEvent", &CallWithDelay::OnDelayedEvent)
+        .Operation("TriggerDelay", &CallWithDelay::TriggerDelay);
 }
 
 void CallWithDelay::TriggerDelay(float Delay) { StartSequence(RaiseAfter(Delay)); }

@@ -9,7 +9,8 @@ namespace tiptoe {
 struct FlagData {
     static void Describe(Type<FlagData>& type) {
         type.Field("Button", &FlagData::Button).Field("Outlines_OnFlags", &FlagData::Outlines_OnFlags);
-        type.Field("TickMarkOnFlag", &FlagData::TickMarkOnFlag).Field("ImageOfFlagSelected", &FlagData::ImageOfFlagSelected);
+        type.Field("TickMarkOnFlag", &FlagData::TickMarkOnFlag)
+            .Field("ImageOfFlagSelected", &FlagData::ImageOfFlagSelected);
         type.Field("NameOfLanguage", &FlagData::NameOfLanguage);
     }
 

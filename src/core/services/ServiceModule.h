@@ -15,7 +15,8 @@ struct ServiceType {
     template <class T, class DefaultOf = void>
     static ServiceType Of() {
         ServiceType type{NameOfType(typeid(T))};
-        if constexpr (!std::is_abstract_v<T>) type.create = []() -> std::shared_ptr<IService> { return std::make_shared<T>(); };
+        if constexpr (!std::is_abstract_v<T>)
+            type.create = []() -> std::shared_ptr<IService> { return std::make_shared<T>(); };
         if constexpr (!std::is_void_v<DefaultOf>) type.defaultImplementationOf = NameOfType(typeid(DefaultOf));
         return type;
     }

@@ -34,9 +34,13 @@ void BSConfigEntry::Describe(Type<BSConfigEntry>& type) {
     type.Field("m_Interface", &BSConfigEntry::m_Interface).Field("m_Implementation", &BSConfigEntry::m_Implementation);
 }
 
-void BootstrapperConfig::Describe(Type<BootstrapperConfig>& type) { type.Field("Entries", &BootstrapperConfig::Entries); }
+void BootstrapperConfig::Describe(Type<BootstrapperConfig>& type) {
+    type.Field("Entries", &BootstrapperConfig::Entries);
+}
 
-void ServicesBootstrapper::Describe(Type<ServicesBootstrapper>& type) { type.Field("m_Config", &ServicesBootstrapper::m_Config); }
+void ServicesBootstrapper::Describe(Type<ServicesBootstrapper>& type) {
+    type.Field("m_Config", &ServicesBootstrapper::m_Config);
+}
 
 void ServicesBootstrapper::OnCreate() {
     m_IsDisposing = ClaimInstance(m_Instance, *this);

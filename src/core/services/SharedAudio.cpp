@@ -4,7 +4,9 @@
 
 namespace tiptoe {
 
-void KeepMe::Describe(Type<KeepMe>& type) { type.Field("Source", &KeepMe::Source).Operation("MuteIt", &KeepMe::MuteIt); }
+void KeepMe::Describe(Type<KeepMe>& type) {
+    type.Field("Source", &KeepMe::Source).Operation("MuteIt", &KeepMe::MuteIt);
+}
 
 void KeepMe::OnCreate() { ClaimInstance(instance, *this); }
 

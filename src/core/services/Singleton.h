@@ -14,7 +14,9 @@ public:
     static T* Instance() {
         Shared& shared = PerRun<Shared>();
         if (shared.applicationIsQuitting) {
-            Log::Warning("[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.", Name());
+            Log::Warning(
+                "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.",
+                Name());
             return nullptr;
         }
         const std::scoped_lock lock(shared._lock);
@@ -39,12 +41,16 @@ private:
             Object& object = Object::Create("~" + Name());
             object.MakePersistent();
             object.Add<T>([&instance](T& made) { instance = made; });
-            Log::Info("[Singleton] An instance of {} is needed in the scene, so '{}' was created to survive scene loads.", Name(), object.Name());
+            Log::Info(
+                "[Singleton] An instance of {} is needed in the scene, so '{}' was created to survive scene loads.",
+                Name(), object.Name());
             return;
         }
         instance = found[0];
         if (found.Count() > 1) {
-            Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene might fix it.");
+            Log::Error(
+                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning "
+                "the scene might fix it.");
         } else {
             Log::Info("[Singleton] Using instance already created: {}", instance->Owner().Name());
         }

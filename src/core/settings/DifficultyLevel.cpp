@@ -40,7 +40,8 @@ void DifficultyLevel::Describe(Type<DifficultyLevel>& type) {
     type.Field("extremeSettings", &T::extremeSettings).Field("challengeSettings", &T::challengeSettings);
     type.Field("current", &T::current).Field("currentIsNight", &T::currentIsNight);
     type.Field("nightSkybox", &T::nightSkybox).Field("nightFogColor", &T::nightFogColor);
-    type.Field("nightFogStartDistance", &T::nightFogStartDistance).Field("nightFogEndDistance", &T::nightFogEndDistance);
+    type.Field("nightFogStartDistance", &T::nightFogStartDistance)
+        .Field("nightFogEndDistance", &T::nightFogEndDistance);
     type.Field("onDayEvent", &T::onDayEvent).Field("onNightEvent", &T::onNightEvent);
 
     type.Operation("OnDifficultyChanged", &T::OnDifficultyChanged).Operation("ApplySettings", &T::ApplySettings);
@@ -114,7 +115,9 @@ void DifficultyLevel::UpdateDescription(int index) {
     if (difficultInfo) translator->Show(*difficultInfo, "Difficult" + NameOf(index));
 }
 
-bool DifficultyLevel::CanToggleNight() const { return dayNightButton ? dayNightButton->IsInteractable() : !current.onlyNight; }
+bool DifficultyLevel::CanToggleNight() const {
+    return dayNightButton ? dayNightButton->IsInteractable() : !current.onlyNight;
+}
 
 void DifficultyLevel::ToggleDayNight() {
     if (!CanToggleNight()) return;

@@ -5,8 +5,6 @@
 
 namespace tiptoe {
 
-void RegisterSettingsTypes(TypeRegistry& types) {
-    types.Add<DifficultyLevel>();
-}
+void RegisterSettingsTypes(TypeRegistry& types) { types.Add<DifficultyLevel>(); }
 
 }  // namespace tiptoe

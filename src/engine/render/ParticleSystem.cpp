@@ -7,8 +7,14 @@ namespace tiptoe {
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     using T = ParticleSystem;
-    type.Base<Renderer>().Field("playOnEnable", &T::playOnEnable).Field("emitting", &T::emitting).Field("visible", &T::visible);
-    type.Field("rate", &T::rate).Field("burst", &T::burst).Field("duration", &T::duration).Field("maxParticles", &T::maxParticles);
+    type.Base<Renderer>()
+        .Field("playOnEnable", &T::playOnEnable)
+        .Field("emitting", &T::emitting)
+        .Field("visible", &T::visible);
+    type.Field("rate", &T::rate)
+        .Field("burst", &T::burst)
+        .Field("duration", &T::duration)
+        .Field("maxParticles", &T::maxParticles);
     type.Field("area", &T::area).Field("spread", &T::spread).Field("speed", &T::speed).Field("lifetime", &T::lifetime);
     type.Field("gravity", &T::gravity).Field("drag", &T::drag).Field("spin", &T::spin).Field("collides", &T::collides);
     type.Field("size", &T::size).Field("sizeOverLife", &T::sizeOverLife).Field("alphaOverLife", &T::alphaOverLife);
@@ -89,9 +95,11 @@ const Mesh& ParticleSystem::Shape(const View& view) {
     mesh.Clear();
     if (!visible) return mesh;
     for (const Particle& particle : particles) {
-        const float life = Clamp01(particle.age / particle.lifetime), half = particle.size * sizeOverLife.Evaluate(life) / 2;
+        const float life = Clamp01(particle.age / particle.lifetime),
+                    half = particle.size * sizeOverLife.Evaluate(life) / 2;
         const float cosine = std::cos(particle.turn) * half, sine = std::sin(particle.turn) * half;
-        AddBillboard(mesh, particle.position, view.right * cosine + view.up * sine, view.up * cosine - view.right * sine, kUp,
+        AddBillboard(mesh, particle.position, view.right * cosine + view.up * sine,
+                     view.up * cosine - view.right * sine, kUp,
                      startColor.WithAlpha(startColor.a * alphaOverLife.Evaluate(life)));
     }
     return mesh;

@@ -7,8 +7,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace tiptoe {
 

@@ -7,7 +7,11 @@ namespace tiptoe {
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
     using T = SpriteRenderer;
-    type.Base<Renderer>().Field("sprite", &T::sprite).Field("size", &T::size).Field("billboard", &T::billboard).Field("unlit", &T::unlit);
+    type.Base<Renderer>()
+        .Field("sprite", &T::sprite)
+        .Field("size", &T::size)
+        .Field("billboard", &T::billboard)
+        .Field("unlit", &T::unlit);
 }
 
 void SpriteRenderer::AddOwnMaterials(List<Asset<Material>>& all) {

@@ -13,7 +13,9 @@ using Interactions = Playroom;
 class Witness : public Tracked {
 public:
     explicit Witness(Interactable& thing) {
-        const auto note = [this](Event<>& event, std::string name) { event.Add(this, [this, name] { seen += name + " "; }); };
+        const auto note = [this](Event<>& event, std::string name) {
+            event.Add(this, [this, name] { seen += name + " "; });
+        };
         note(thing.OnInteract, "Interact");
         note(thing.OnOpen, "Open");
         note(thing.OnClose, "Close");

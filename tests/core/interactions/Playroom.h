@@ -51,7 +51,8 @@ protected:
         Hold(Key::E);
     }
 
-    TestRun run{{}, {.extraFiles = {{"prefabs/playroom.yaml", std::string(kItems)}}}, TestRun::TypesWith<CountingGuide>()};
+    TestRun run{
+        {}, {.extraFiles = {{"prefabs/playroom.yaml", std::string(kItems)}}}, TestRun::TypesWith<CountingGuide>()};
 
 private:
     static constexpr std::string_view kItems = R"(

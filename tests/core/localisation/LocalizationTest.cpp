@@ -16,15 +16,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(PhraseTable, FindsARowByAnyCellInAnyCase) {
-    const PhraseTable table("door|Дверь|Door|Tür\nlate|Поздно|Late|TÜR\n\nnote|Раз\\nдва|One\\ntwo\n07|семь|seven\n7|x|y");
+    const PhraseTable table(
+        "door|Дверь|Door|Tür\nlate|Поздно|Late|TÜR\n\nnote|Раз\\nдва|One\\ntwo\n07|семь|seven\n7|x|y");
     const struct {
         std::string_view phrase;
         LanguageType language;
         std::string_view expected;
     } cases[] = {
-        {"door", de, "Tür"},  {"ДВЕРЬ", eng, "Door"},  {"TÜR", ru, "Дверь"}, {"one\nTWO", ru, "Раз\nдва"},
-        {"7", eng, "7"},      {"07", eng, "seven"},    {"Cat", ru, "Cat"},   {"", eng, ""},
-        {"note", de, ""},     {"door", LanguageType(-1), ""},
+        {"door", de, "Tür"}, {"ДВЕРЬ", eng, "Door"},         {"TÜR", ru, "Дверь"}, {"one\nTWO", ru, "Раз\nдва"},
+        {"7", eng, "7"},     {"07", eng, "seven"},           {"Cat", ru, "Cat"},   {"", eng, ""},
+        {"note", de, ""},    {"door", LanguageType(-1), ""},
     };
     for (const auto& each : cases) EXPECT_EQ(table.Translate(each.phrase, each.language), each.expected) << each.phrase;
 }

@@ -40,7 +40,8 @@ struct Lister {
     template <class Slot>
     std::string operator()(const SharedArray<Slot>& value) const {
         std::vector<std::string> slots;
-        for (const Slot& slot : *value) slots.push_back(fmt::format("{},{},{}", slot.Id, slot.ItemGuid, slot.UsageCount));
+        for (const Slot& slot : *value)
+            slots.push_back(fmt::format("{},{},{}", slot.Id, slot.ItemGuid, slot.UsageCount));
         return fmt::format("{}[] [{}]", LayoutOf(kSlotKind<Slot>).name, fmt::join(slots, "; "));
     }
 };
@@ -135,8 +136,10 @@ TEST(Nrbf, RefusesWhatNoSaveHolds) {
         {Replaced(sample, "\x05key-1", "\x05key-0"), "repeated"},
         {Replaced(sample, "Hose", "Ho\xFF\xFF"), "not UTF-8"},
         {Replaced(sample, "\x04Hose", "\xFF\xFF\xFF\xFF\x07"), "ends too early"},
-        {Replaced(sample, Raw(ArraySinglePrimitive, firstFloats, 2), Raw(ArraySinglePrimitive, firstFloats, INT32_MAX)), "more than its size"},
-        {Replaced(sample, Raw(slots, kSingleArray, 1, 2), Raw(slots, kSingleArray, 1, INT32_MAX)), "more than its size"},
+        {Replaced(sample, Raw(ArraySinglePrimitive, firstFloats, 2), Raw(ArraySinglePrimitive, firstFloats, INT32_MAX)),
+         "more than its size"},
+        {Replaced(sample, Raw(slots, kSingleArray, 1, 2), Raw(slots, kSingleArray, 1, INT32_MAX)),
+         "more than its size"},
         {Replaced(sample, Raw(MemberReference, slots), Raw(MemberReference, 1)), "stands in the place"},
         {Replaced(sample, Raw(MemberReference, slots), Raw(MemberReference, 999)), "missing"},
         {header + Raw(BinaryObjectString, 1, '\1', 'x', MessageEnd), "stands in the place"},

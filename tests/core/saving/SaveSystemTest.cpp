@@ -144,8 +144,11 @@ struct Probe : IService {
 TEST(Services, TheConfigurationBeatsTheDefaultAndEverythingStartsOnce) {
     calls.clear();
     TestRun run;
-    ServiceModule::Loaded().push_back({{{"IOne"}, {"A", Probe<'A'>::Make, "IOne"}, {"B", Probe<'B'>::Make}, {"C", Probe<'C'>::Make, "ITwo"}}});
-    const auto scene = "[{ name: Boot, ServicesBootstrapper: { m_Config: { Entries: [{ m_Interface: IOne, m_Implementation: B }] } } }]";
+    ServiceModule::Loaded().push_back(
+        {{{"IOne"}, {"A", Probe<'A'>::Make, "IOne"}, {"B", Probe<'B'>::Make}, {"C", Probe<'C'>::Make, "ITwo"}}});
+    const auto scene =
+        "[{ name: Boot, ServicesBootstrapper: { m_Config: { Entries: [{ m_Interface: IOne, m_Implementation: B }] } } "
+        "}]";
     run.OpenText(scene);
     run.OpenText(scene);
     run.Frames();
@@ -159,7 +162,9 @@ TEST(Services, TheConfigurationBeatsTheDefaultAndEverythingStartsOnce) {
 }
 
 TEST(Services, AnUnknownClassStopsTheBootstrap) {
-    TestRun run("[{ name: Boot, ServicesBootstrapper: { m_Config: { Entries: [{ m_Interface: IFileManager, m_Implementation: Tape }] } } }]");
+    TestRun run(
+        "[{ name: Boot, ServicesBootstrapper: { m_Config: { Entries: [{ m_Interface: IFileManager, m_Implementation: "
+        "Tape }] } } }]");
     EXPECT_EQ(run.TakeFaults(), 1);
     EXPECT_TRUE(ServiceLocator::Services().empty());
 }

@@ -12,16 +12,15 @@ namespace {
 
 constexpr int kMaxLengthBytes = 5;
 
-bool IsUnicodeScalar(char32_t letter) {
-    return letter < 0xD800 || (letter > 0xDFFF && letter <= 0x10FFFF);
-}
+bool IsUnicodeScalar(char32_t letter) { return letter < 0xD800 || (letter > 0xDFFF && letter <= 0x10FFFF); }
 
 void RequireUtf8(std::string_view text) {
     const std::u32string letters = ToCharacters(text);
-    if (ToUtf8(letters) != text || !std::ranges::all_of(letters, IsUnicodeScalar)) throw FormatError("A text is not UTF-8");
+    if (ToUtf8(letters) != text || !std::ranges::all_of(letters, IsUnicodeScalar))
+        throw FormatError("A text is not UTF-8");
 }
 
-} // namespace
+}  // namespace
 
 std::string_view ByteReader::Take(std::size_t count) {
     if (count > rest.size()) throw FormatError("The stream ends too early");
@@ -70,7 +69,7 @@ void ByteWriter::WriteString(std::string_view text) {
 
 void ByteWriter::WriteChar(char16_t letter) {
     const std::string encoded = ToUtf8(std::u32string(1, letter));
-    RequireUtf8(encoded); // half of a surrogate pair
+    RequireUtf8(encoded);  // half of a surrogate pair
     stream += encoded;
 }
 
@@ -79,4 +78,4 @@ void ByteWriter::WriteCount(std::size_t count) {
     Write(static_cast<std::int32_t>(count));
 }
 
-} // namespace tiptoe::nrbf
+}  // namespace tiptoe::nrbf

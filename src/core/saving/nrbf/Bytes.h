@@ -11,7 +11,8 @@ class ByteReader {
 public:
     explicit ByteReader(std::string_view stream) : rest(stream) {}
 
-    template <class T> T Read() {
+    template <class T>
+    T Read() {
         T value;
         std::memcpy(&value, Take(sizeof value).data(), sizeof value);
         return value;
@@ -31,7 +32,8 @@ private:
 /// The reverse of `ByteReader`. Throws `FormatError` for text that has no UTF-8 form.
 class ByteWriter {
 public:
-    template <class... T> void Write(T... values) {
+    template <class... T>
+    void Write(T... values) {
         (stream.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
     }
     void WriteString(std::string_view text);
@@ -43,4 +45,4 @@ private:
     std::string stream;
 };
 
-} // namespace tiptoe::nrbf
+}  // namespace tiptoe::nrbf

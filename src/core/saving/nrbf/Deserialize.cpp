@@ -7,9 +7,7 @@ namespace {
 /// A string is copied for each reference to it. Saves stay far below this many copied bytes per byte of stream.
 constexpr std::size_t kTextPerStreamByte = 64;
 
-bool IsNull(const Link& link) {
-    return !link.target && std::holds_alternative<std::monostate>(link.value);
-}
+bool IsNull(const Link& link) { return !link.target && std::holds_alternative<std::monostate>(link.value); }
 
 /// Follows the references from the root. Every step expects another class, so it cannot go round in circles.
 class DictionaryBuilder {
@@ -59,7 +57,8 @@ private:
         return slots->second = SlotsAt<ItemState>(link);
     }
 
-    template <class Slot> SharedArray<Slot> SlotsAt(const Link& link) {
+    template <class Slot>
+    SharedArray<Slot> SlotsAt(const Link& link) {
         enum { id, itemGuid, usageCount };
         auto slots = std::make_shared<std::vector<Slot>>();
         for (const Link& element : Follow(link, Node::Shape::Array, kSlotKind<Slot>).links) {
@@ -101,10 +100,8 @@ private:
     std::map<const Node*, StoredValue> slotArrays;
 };
 
-} // namespace
+}  // namespace
 
-SaveDictionary Deserialize(std::string_view stream) {
-    return DictionaryBuilder(stream).Build();
-}
+SaveDictionary Deserialize(std::string_view stream) { return DictionaryBuilder(stream).Build(); }
 
-} // namespace tiptoe::nrbf
+}  // namespace tiptoe::nrbf

@@ -9,7 +9,8 @@ namespace {
 std::vector<ClassLayout> MakeLayouts() {
     using enum BinaryType;
     const std::string saveData = "Brambleton.SavingSystem.SaveData";
-    const std::string key = "[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
+    const std::string key =
+        "[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
     const std::string value = fmt::format("[{}, {}]", saveData, kGameLibrary);
     const std::string dictionary = fmt::format("System.Collections.Generic.Dictionary`2[{},{}]", key, value);
     const std::string comparer = fmt::format("System.Collections.Generic.GenericEqualityComparer`1[{}]", key);
@@ -49,11 +50,9 @@ std::string WithoutLibraries(std::string_view name) {
     return plain;
 }
 
-} // namespace
+}  // namespace
 
-const ClassLayout& LayoutOf(ClassKind kind) {
-    return Layouts()[static_cast<std::size_t>(kind)];
-}
+const ClassLayout& LayoutOf(ClassKind kind) { return Layouts()[static_cast<std::size_t>(kind)]; }
 
 const ClassLayout* FindLayout(std::string_view name) {
     const std::string plain = WithoutLibraries(name);
@@ -63,4 +62,4 @@ const ClassLayout* FindLayout(std::string_view name) {
     return nullptr;
 }
 
-} // namespace tiptoe::nrbf
+}  // namespace tiptoe::nrbf

@@ -59,8 +59,10 @@ enum class PrimitiveType : std::uint8_t {
 /// Every class that a save may name.
 enum class ClassKind { Dictionary, Comparer, KeyValuePair, SaveData, ItemState, VeskItemState };
 
-template <class Slot> constexpr ClassKind kSlotKind = ClassKind::ItemState;
-template <> inline constexpr ClassKind kSlotKind<Vesk::ItemState> = ClassKind::VeskItemState;
+template <class Slot>
+constexpr ClassKind kSlotKind = ClassKind::ItemState;
+template <>
+inline constexpr ClassKind kSlotKind<Vesk::ItemState> = ClassKind::VeskItemState;
 
 struct MemberLayout {
     std::string_view name;
@@ -89,4 +91,4 @@ const ClassLayout& LayoutOf(ClassKind kind);
 /// The class of that name, whatever libraries and versions its type arguments are said to come from.
 const ClassLayout* FindLayout(std::string_view name);
 
-} // namespace tiptoe::nrbf
+}  // namespace tiptoe::nrbf

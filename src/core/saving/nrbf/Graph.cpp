@@ -35,7 +35,7 @@ private:
     void ReadHeader() {
         if (in.Read<RecordType>() != RecordType::SerializedStreamHeader) throw FormatError("Not an object stream");
         graph.root = in.Read<ObjectId>();
-        in.Read<ObjectId>(); // remoting headers, which a save has none of
+        in.Read<ObjectId>();  // remoting headers, which a save has none of
         if (in.Read<std::int32_t>() != kMajorVersion || in.Read<std::int32_t>() != kMinorVersion) {
             throw FormatError("Unknown version of the stream format");
         }
@@ -61,20 +61,14 @@ private:
 
     Node ReadNode(RecordType type, ObjectId id, int depth) {
         switch (type) {
-        case RecordType::BinaryObjectString:
-            return {.value = std::string(in.ReadString())};
-        case RecordType::ArraySinglePrimitive:
-            return {.value = ReadFloats()};
-        case RecordType::BinaryArray:
-            return ReadArray(depth);
-        case RecordType::SystemClassWithMembersAndTypes:
-            return ReadInstance(DeclareClass(id, BinaryType::SystemClass), depth);
-        case RecordType::ClassWithMembersAndTypes:
-            return ReadInstance(DeclareClass(id, BinaryType::Class), depth);
-        case RecordType::ClassWithId:
-            return ReadInstance(EarlierClass(in.Read<ObjectId>()), depth);
-        default:
-            throw FormatError(fmt::format("Unexpected record of type {}", static_cast<int>(type)));
+            case RecordType::BinaryObjectString: return {.value = std::string(in.ReadString())};
+            case RecordType::ArraySinglePrimitive: return {.value = ReadFloats()};
+            case RecordType::BinaryArray: return ReadArray(depth);
+            case RecordType::SystemClassWithMembersAndTypes:
+                return ReadInstance(DeclareClass(id, BinaryType::SystemClass), depth);
+            case RecordType::ClassWithMembersAndTypes: return ReadInstance(DeclareClass(id, BinaryType::Class), depth);
+            case RecordType::ClassWithId: return ReadInstance(EarlierClass(in.Read<ObjectId>()), depth);
+            default: throw FormatError(fmt::format("Unexpected record of type {}", static_cast<int>(type)));
         }
     }
 
@@ -87,24 +81,15 @@ private:
 
     StoredValue ReadPrimitive(PrimitiveType type) {
         switch (type) {
-        case PrimitiveType::Boolean:
-            return in.Read<std::uint8_t>() != 0;
-        case PrimitiveType::Char:
-            return in.ReadChar();
-        case PrimitiveType::Int16:
-            return in.Read<std::int16_t>();
-        case PrimitiveType::Int32:
-            return in.Read<std::int32_t>();
-        case PrimitiveType::UInt32:
-            return in.Read<std::uint32_t>();
-        case PrimitiveType::Int64:
-            return in.Read<std::int64_t>();
-        case PrimitiveType::UInt64:
-            return in.Read<std::uint64_t>();
-        case PrimitiveType::Single:
-            return in.Read<float>();
-        case PrimitiveType::Double:
-            return in.Read<double>();
+            case PrimitiveType::Boolean: return in.Read<std::uint8_t>() != 0;
+            case PrimitiveType::Char: return in.ReadChar();
+            case PrimitiveType::Int16: return in.Read<std::int16_t>();
+            case PrimitiveType::Int32: return in.Read<std::int32_t>();
+            case PrimitiveType::UInt32: return in.Read<std::uint32_t>();
+            case PrimitiveType::Int64: return in.Read<std::int64_t>();
+            case PrimitiveType::UInt64: return in.Read<std::uint64_t>();
+            case PrimitiveType::Single: return in.Read<float>();
+            case PrimitiveType::Double: return in.Read<double>();
         }
         throw FormatError("A primitive of a type that no save holds");
     }
@@ -119,7 +104,8 @@ private:
     }
 
     Node ReadArray(int depth) {
-        if (in.Read<std::uint8_t>() != kSingleArray || in.ReadCount() != 1) throw FormatError("An array is not a plain row");
+        if (in.Read<std::uint8_t>() != kSingleArray || in.ReadCount() != 1)
+            throw FormatError("An array is not a plain row");
         const std::size_t length = in.ReadCount();
         const auto elementType = in.Read<BinaryType>();
         Node array{Node::Shape::Array, ReadClassName(elementType).kind};
@@ -157,7 +143,8 @@ private:
             if (!holds) throw FormatError(fmt::format("Unexpected members in {}", layout.name));
         };
         const std::size_t count = in.ReadCount();
-        require(count == layout.members.size() || (layout.kind == ClassKind::Dictionary && count == kEmptyDictionaryMembers));
+        require(count == layout.members.size() ||
+                (layout.kind == ClassKind::Dictionary && count == kEmptyDictionaryMembers));
 
         const auto members = std::span(layout.members).first(count);
         for (const MemberLayout& member : members) require(in.ReadString() == member.name);
@@ -196,15 +183,13 @@ private:
     std::set<ObjectId> libraries;
 };
 
-} // namespace
+}  // namespace
 
 void Allowance::Spend(std::size_t amount) {
     if (amount > left) throw FormatError("The stream claims more than its size allows");
     left -= amount;
 }
 
-Graph ReadGraph(std::string_view stream) {
-    return GraphReader(stream).Read();
-}
+Graph ReadGraph(std::string_view stream) { return GraphReader(stream).Read(); }
 
-} // namespace tiptoe::nrbf
+}  // namespace tiptoe::nrbf

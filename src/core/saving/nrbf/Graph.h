@@ -43,4 +43,4 @@ private:
     std::size_t left;
 };
 
-} // namespace tiptoe::nrbf
+}  // namespace tiptoe::nrbf

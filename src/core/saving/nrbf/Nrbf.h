@@ -19,4 +19,4 @@ std::string Serialize(const SaveDictionary& dictionary);
 /// Builds nothing but a save's own types, and uses time and memory in proportion to the stream's size.
 SaveDictionary Deserialize(std::string_view stream);
 
-} // namespace tiptoe::nrbf
+}  // namespace tiptoe::nrbf

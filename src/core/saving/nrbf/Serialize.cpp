@@ -88,12 +88,14 @@ private:
         out.WriteString(text);
     }
 
-    template <class T> void WriteValue(const SharedArray<T>& array) {
+    template <class T>
+    void WriteValue(const SharedArray<T>& array) {
         if (!array) return WriteValue(std::monostate{});
         ReferOnce(objectIds[array.get()], [this, array](ObjectId id) { WriteArray(id, *array); });
     }
 
-    template <class T> void WritePrimitive(PrimitiveType type, T value) {
+    template <class T>
+    void WritePrimitive(PrimitiveType type, T value) {
         out.Write(RecordType::MemberPrimitiveTyped, type, value);
     }
 
@@ -104,7 +106,8 @@ private:
         for (const float number : numbers) out.Write(number);
     }
 
-    template <class Slot> void WriteArray(ObjectId id, const std::vector<Slot>& slots) {
+    template <class Slot>
+    void WriteArray(ObjectId id, const std::vector<Slot>& slots) {
         BeginArray(id, kSlotKind<Slot>, slots.size());
         for (const ItemState& slot : slots) {
             ReferOnce(slotIds[{kSlotKind<Slot>, slot}], [this, &slot](ObjectId slotId) {
@@ -178,10 +181,8 @@ private:
     std::map<std::pair<ClassKind, ItemState>, ObjectId> slotIds;
 };
 
-} // namespace
+}  // namespace
 
-std::string Serialize(const SaveDictionary& dictionary) {
-    return GraphWriter().Write(dictionary);
-}
+std::string Serialize(const SaveDictionary& dictionary) { return GraphWriter().Write(dictionary); }
 
-} // namespace tiptoe::nrbf
+}  // namespace tiptoe::nrbf
