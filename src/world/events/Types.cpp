@@ -5,6 +5,7 @@
 #include "world/events/EventMaganger.h"
 #include "world/events/Event_Input.h"
 #include "world/events/Event_Trigger.h"
+#include "world/events/GameStateEvents.h"
 #include "world/events/LookEvents.h"
 #include "world/events/PlaceEvents.h"
 #include "world/events/TimedEvents.h"
@@ -16,6 +17,8 @@ void RegisterEventTypes(TypeRegistry& types) {
     types.Add<EventMaganger>();
     types.Add<Event_Input>();
     types.Add<Event_Trigger>();
+    types.Add<EventPractice, EventMirror, EventInteractionGroup, CheckSittingPlayerEvent,
+              Event_TriggerCheckRequiredItems>();
     types.Add<DetectLostEvent, DetectObjectEvent, TakeItClick>();
     types.Add<Event_IF_Transform, EventMovement, DistanceEvent>();
     types.Add<Event_Start, Event_Timer, Event_TimerUnscaled, Event_Build, Event_Platform, Event_EnableDisable>();

@@ -6,6 +6,7 @@
 #include "world/helpers/ParentingHelpers.h"
 #include "world/helpers/PhysicsHelpers.h"
 #include "world/helpers/PoseHelpers.h"
+#include "world/helpers/ResetInteraction.h"
 #include "world/helpers/Spawners.h"
 
 namespace tiptoe {
@@ -17,6 +18,7 @@ void RegisterHelperTypes(TypeRegistry& types) {
     types.Add<Add_Force, MoveDynamicObject, ResetPhysics, SetIsTriggerIsKinematic, HingeJointController>();
     types.Add<Set_Transform, Set_Transform_Local, Set_RectTransform_Local, SetNewScale, RandomRotate, ChangePosition,
               ManagerChangePosition, RespawnTo>();
+    types.Add<ResetInteraction>();
     types.Add<SpawnItems, SpawnPrefab, SpawnPrefabChildren, Destroy_Object, ObjectController>();
 }
 
