@@ -1,5 +1,6 @@
 #include "core/player/FP_Control.h"
 
+#include "core/interactions/InteractionRaycaster.h"
 #include "core/player/FP_Body.h"
 #include "core/player/FP_Button.h"
 #include "core/player/FP_Head.h"
@@ -31,6 +32,7 @@ void FP_Control::Describe(Type<FP_Control>& type) {
     type.Field("climbing", &C::climbing).Field("climbOver", &C::climbOver);
     type.Field("slowDownInWater", &C::slowDownInWater).Field("crouchOnStart", &C::crouchOnStart);
     type.Field("_scriptFP_Head", &C::_scriptFP_Head).Field("_scriptFP_Body", &C::_scriptFP_Body);
+    type.Field("_scriptInteractionRaycaster", &C::_scriptInteractionRaycaster);
 
     type.Operation("EnableController", &C::EnableController).Operation("EnableMobileInput", &C::EnableMobileInput);
     type.Operation("Look", &C::Look).Operation("Crouch", &C::Crouch);

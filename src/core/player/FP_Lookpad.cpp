@@ -1,5 +1,6 @@
 #include "core/player/FP_Lookpad.h"
 
+#include "core/inventory/InventoryUI.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/pointer/EventTrigger.h"
 
@@ -14,6 +15,14 @@ void FP_Lookpad::Describe(Type<FP_Lookpad>& type) {
 void FP_Lookpad::OnCreate() {
     SetupListeners();
     Owner().Require<CanvasGroup>().SetAlpha(0);
+}
+
+void FP_Lookpad::OnStart() {
+    InventoryUI* inventory = InventoryUI::Instance.Get();
+    if (!inventory) return;
+    inventory->OnBeginAiming.Add(this, &FP_Lookpad::OnPointerDown);
+    inventory->OnAiming.Add(this, &FP_Lookpad::OnPointer);
+    inventory->OnEndAiming.Add(this, &FP_Lookpad::OnPointerUp);
 }
 
 void FP_Lookpad::SetupListeners() {

@@ -16,6 +16,7 @@ public:
     static void Describe(Type<FP_Lookpad>& type);
 
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override { StopTracking(); }
 
