@@ -14,8 +14,10 @@ constexpr float kTeleport = 1;
 
 constexpr float kGain = 0.02f, kStallSeconds = 0.6f;
 constexpr float kFeeler = 0.12f;
-constexpr int kMostAttempts = 8;
-constexpr float kTroubleRadius = 1.5f;
+constexpr int kMostAttempts = 12;
+constexpr float kTroubleRadius = 2.5f;
+/// From its hinge, a door cannot touch him beyond this.
+constexpr float kDoorSweep = 1.4f;
 /// Something counts as at rest after this long without moving.
 constexpr float kRestSeconds = 0.15f, kLongestWait = 3;
 
@@ -30,13 +32,8 @@ void Journey::Walk() {
         DropPassedPoints();
         if (HasArrived()) return;
 
-        const std::optional<RayHit> obstacle = Obstacle(Heading());
-        if (plan.copes && obstacle && obstacle->collider->IsMoving()) {
-            GetPast(*obstacle);
-        } else if (IsStalled()) {
-            if (!plan.copes || !obstacle) Fail(obstacle ? "stuck at " + obstacle->object->Path() : "stuck");
-            GetPast(*obstacle);
-        }
+        const Collider* obstacle = Obstacle(Heading());
+        if ((plan.copes && obstacle && obstacle->IsMoving()) || IsStalled()) GetPast(obstacle);
 
         const Vec3 before = pilot.Feet();
         pilot.Step(Gaze(), Heading());
@@ -81,33 +78,64 @@ bool Journey::IsStalled() {
     return ++framesWithoutGain > Game::FramesIn(kStallSeconds);
 }
 
-std::optional<RayHit> Journey::Obstacle(Vec3 heading) const {
+const Collider* Journey::Obstacle(Vec3 heading) const {
     const CharacterController& capsule = pilot.Capsule();
     const float radius = capsule.Radius();
     for (const float height : {capsule.Height() - radius, capsule.stepOffset + radius}) {
         const auto hit = Physics::SphereCast(pilot.Feet() + kUp * height, radius, heading,
                                              std::min(kFeeler, Remaining()), pilot.SolidLayers(), Triggers::Ignore);
-        if (hit) return hit;
+        if (hit) return hit->collider;
     }
-    return {};
+    return nullptr;
 }
 
-void Journey::GetPast(const RayHit& obstacle) {
-    const Ref<Object> object = obstacle.object;
-    const bool mayOpen = obstacle.collider->IsMoving();
-    if (Distance(pilot.Feet(), troubleSpot) > kTroubleRadius)
-        std::tie(attempts, troubleSpot) = std::pair(0, pilot.Feet());
-    if (++attempts > kMostAttempts) Fail("cannot get past " + object->Path());
+void Journey::GetPast(const Collider* obstacle) {
+    const std::string name = obstacle ? obstacle->Owner().Path() : "something low or beside him";
+    if (!plan.copes) Fail("stuck at " + name);
+    if (Distance(pilot.Feet(), troubleSpot) > kTroubleRadius) {
+        troubleSpot = pilot.Feet();
+        attempts = doorsUsed = 0;
+    }
+    if (++attempts > kMostAttempts) Fail("cannot get past " + name);
     leastRemaining = kInfinity;
     if (FindDetour(pilot, way)) return;
-    if (!mayOpen) Fail("stuck at " + object->Path());
 
-    // A door may be opening already, and in Practice one opens for being looked at.
-    const Mat4 pose = object->WorldMatrix();
-    const Vec3 aim = AimPoint(*object, pilot.Eyes());
-    pilot.Face([&] { return aim; });
-    if (object && object->WorldMatrix() == pose) pilot.Interact();
-    WaitOut(object);
+    Object* door = obstacle && obstacle->IsMoving() ? &obstacle->Owner() : DoorNearby();
+    if (!door) Fail("stuck at " + name);
+    // If using it has not helped, it has swept him into a corner: keep out of its way this time.
+    if (doorsUsed++ > 0) BackAwayFrom(*door);
+    Use(door);
+    Replan();
+}
+
+Object* Journey::DoorNearby() const {
+    std::vector<Collider*> found;
+    for (float reach = kFeeler; reach < kDoorSweep; reach += kFeeler) {
+        Physics::OverlapSphere(found, pilot.Eyes(), reach, pilot.SolidLayers(), Triggers::Ignore);
+        for (const Collider* collider : found) {
+            if (collider->IsMoving() && collider != &pilot.Capsule()) return &collider->Owner();
+        }
+    }
+    return nullptr;
+}
+
+void Journey::BackAwayFrom(const Object& door) {
+    const Vec3 hinge = door.Position();
+    const Vec3 aim = AimPoint(door, pilot.Eyes());
+    for (const Vec3& point : WayClearOf(pilot, hinge, kDoorSweep)) {
+        const auto ahead = [&] { return Flat(point - pilot.Feet()); };
+        for (int frame = 0; frame < Game::FramesIn(kStallSeconds) && Length(ahead()) > kPassed; ++frame) {
+            pilot.Step(aim - pilot.Eyes(), ahead());
+        }
+    }
+}
+
+void Journey::Use(const Ref<Object>& door) {
+    // It may be opening already, and in Practice a door opens for being looked at.
+    const Mat4 pose = door->WorldMatrix();
+    pilot.Face([&] { return AimPoint(*door, pilot.Eyes()); });
+    if (door->WorldMatrix() == pose && pilot.Hovered() == door.Get()) pilot.Interact();
+    WaitOut(door);
 }
 
 void Journey::WaitOut(const Ref<Object>& object) {

@@ -29,8 +29,12 @@ private:
     Vec3 Gaze() const;
     float Remaining() const;
     bool IsStalled();
-    std::optional<RayHit> Obstacle(Vec3 heading) const;
-    void GetPast(const RayHit& obstacle);
+    const Collider* Obstacle(Vec3 heading) const;
+    void GetPast(const Collider* obstacle);
+    /// The nearest thing that moves; it may be what pens him in.
+    Object* DoorNearby() const;
+    void BackAwayFrom(const Object& door);
+    void Use(const Ref<Object>& door);
     /// Stands until the object is at rest.
     void WaitOut(const Ref<Object>& object);
     [[noreturn]] void Fail(std::string_view why) const;
@@ -42,7 +46,7 @@ private:
     float leastRemaining = kInfinity;
     int framesWithoutGain = 0;
     /// Tries at getting past things, and where they began.
-    int attempts = 0;
+    int attempts = 0, doorsUsed = 0;
     Vec3 troubleSpot{0};
 };
 

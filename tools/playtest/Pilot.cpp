@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 #include "Targets.h"
+#include "core/interactions/InteractionRaycaster.h"
 #include "core/player/FP_Button.h"
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Head.h"
@@ -50,6 +51,7 @@ Pilot::Pilot(Game& game) : game(game), body(Find<FP_Body>()) {
     byTouch = control->enableMobileInput;
 }
 
+const Object* Pilot::Hovered() const { return control->_scriptInteractionRaycaster->Hovered(); }
 Vec3 Pilot::Feet() const { return Flat(body->Owner().Position()) + kUp * Capsule().WorldBounds().min.y; }
 Vec3 Pilot::Eyes() const { return head->headBob.MainCamera->Position(); }
 float Pilot::Speed() const { return Length(Flat(Capsule().Velocity())); }

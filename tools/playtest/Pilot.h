@@ -27,6 +27,8 @@ public:
     /// Halts, and takes every finger off.
     void LetGo();
 
+    /// The usable thing under the crosshair, or null.
+    const Object* Hovered() const;
     Vec3 Feet() const;
     Vec3 Eyes() const;
     float Speed() const;

@@ -15,6 +15,8 @@ constexpr float kNearEnough = 0.6f, kHighestMark = 2;
 /// Where he might stand to use a thing.
 constexpr float kStandingDistances[] = {0.7f, 1, 1.3f, 0.45f};
 constexpr int kStandingDirections = 16;
+/// For a thing that he could only see in another posture.
+constexpr float kStandingEyes = 1.15f, kCrouchingEyes = 0.6f;
 /// Metres of walking that it is worth to stand a metre nearer.
 constexpr float kNearnessWorth = 1.5f;
 
@@ -78,25 +80,6 @@ std::optional<Vec3> FloorUnder(Vec3 point, float sideways) {
     return {};
 }
 
-std::optional<Way> WayIntoSight(const Pilot& pilot, const Object& object, bool throughDoors) {
-    const Vec3 middle = VisibleColliders(object).front()->WorldBounds().Center();
-    const Vec3 halfSize = Flat(VisibleColliders(object).front()->WorldBounds().Size()) / 2.f;
-    std::optional<Way> best;
-    float leastCost = kInfinity;
-    for (const float distance : kStandingDistances) {
-        for (int i = 0; i < kStandingDirections; ++i) {
-            const Vec3 outward = Euler(0, 360.f * i / kStandingDirections, 0) * kForward;
-            const auto spot = FloorUnder(middle + outward * (halfSize + distance), kStride);
-            if (!spot || !PointInSight(object, *spot + pilot.Eyes() - pilot.Feet(), throughDoors)) continue;
-            const std::optional<Way> way = CompleteWay(pilot.Feet(), *spot);
-            if (!way) continue;
-            const float cost = way->size() * kStride + kNearnessWorth * std::abs(distance - kStandingDistances[0]);
-            if (cost < leastCost) std::tie(best, leastCost) = std::pair(way, cost);
-        }
-    }
-    return best;
-}
-
 bool HasRoom(const Pilot& pilot, Vec3 feet) {
     const CharacterController& capsule = pilot.Capsule();
     const float radius = capsule.Radius() + 2 * capsule.skinWidth;
@@ -108,6 +91,49 @@ bool HasRoom(const Pilot& pilot, Vec3 feet) {
         if (std::ranges::any_of(found, [&](const Collider* other) { return other != &capsule; })) return false;
     }
     return true;
+}
+
+std::optional<Way> WayIntoSight(const Pilot& pilot, const Object& object, float eyeHeight, bool throughDoors) {
+    const Vec3 middle = VisibleColliders(object).front()->WorldBounds().Center();
+    const Vec3 halfSize = Flat(VisibleColliders(object).front()->WorldBounds().Size()) / 2.f;
+    std::optional<Way> best;
+    float leastCost = kInfinity;
+    for (const float distance : kStandingDistances) {
+        for (int i = 0; i < kStandingDirections; ++i) {
+            const Vec3 outward = Euler(0, 360.f * i / kStandingDirections, 0) * kForward;
+            const auto spot = FloorUnder(middle + outward * (halfSize + distance), kStride);
+            if (!spot || !HasRoom(pilot, *spot) || !PointInSight(object, *spot + kUp * eyeHeight, throughDoors))
+                continue;
+            const std::optional<Way> way = CompleteWay(pilot.Feet(), *spot);
+            if (!way) continue;
+            const float cost = way->size() * kStride + kNearnessWorth * std::abs(distance - kStandingDistances[0]);
+            if (cost < leastCost) std::tie(best, leastCost) = std::pair(way, cost);
+        }
+    }
+    return best;
+}
+
+/// A breadth-first search over a grid around his feet, asking the physical world where he would fit.
+Way FeelWay(const Pilot& pilot, const std::function<bool(Vec3)>& isGoal) {
+    using Cell = std::pair<int, int>;
+    const auto placeOf = [origin = pilot.Feet()](Cell cell) {
+        return origin + Vec3(cell.first, 0, cell.second) * kCell;
+    };
+    std::map<Cell, Cell> cameFrom{{Cell{}, Cell{}}};
+    for (std::deque<Cell> open{Cell{}}; !open.empty(); open.pop_front()) {
+        const Cell cell = open.front();
+        if (isGoal(placeOf(cell))) {
+            Way way;
+            for (Cell at = cell; at != Cell{}; at = cameFrom[at]) way.push_front(placeOf(at));
+            return way;
+        }
+        for (const auto& [x, z] : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+            const Cell next{cell.first + x, cell.second + z};
+            if (std::hypot(next.first, next.second) * kCell > kDetourRadius) continue;
+            if (cameFrom.emplace(next, cell).second && HasRoom(pilot, placeOf(next))) open.push_back(next);
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -132,37 +158,27 @@ Way WayTo(const Pilot& pilot, const Object& object) {
         return WayTo(pilot, zone ? zone->WorldBounds().Center() : object.Position());
     }
     for (const bool throughDoors : {false, true}) {
-        if (const auto way = WayIntoSight(pilot, object, throughDoors)) return *way;
+        for (const float eyeHeight : {pilot.Eyes().y - pilot.Feet().y, kStandingEyes, kCrouchingEyes}) {
+            if (const auto way = WayIntoSight(pilot, object, eyeHeight, throughDoors)) return *way;
+        }
     }
     throw Failure("no way on foot leads to where {} is in sight", object.Path());
 }
 
-// A breadth-first search over a grid around his feet, asking the physical world where he would fit.
 bool FindDetour(const Pilot& pilot, Way& way) {
-    using Cell = std::pair<int, int>;
-    const auto placeOf = [origin = pilot.Feet()](Cell cell) {
-        return origin + Vec3(cell.first, 0, cell.second) * kCell;
-    };
-    const auto rejoinAt = [&](Cell cell) {
-        const auto isHere = [&](Vec3 point) { return Length(Flat(point - placeOf(cell))) < 2 * kCell; };
+    const auto rejoinAt = [&](Vec3 place) {
+        const auto isHere = [&](Vec3 point) { return Length(Flat(point - place)) < 2 * kCell; };
         return std::find_if(way.begin() + std::min(kStridesBlocked, way.size() - 1), way.end(), isHere);
     };
+    const Way detour = FeelWay(pilot, [&](Vec3 place) { return rejoinAt(place) != way.end(); });
+    if (detour.empty()) return false;
+    way.erase(way.begin(), rejoinAt(detour.back()));
+    way.insert(way.begin(), detour.begin(), detour.end());
+    return true;
+}
 
-    std::map<Cell, Cell> cameFrom{{Cell{}, Cell{}}};
-    for (std::deque<Cell> open{Cell{}}; !open.empty(); open.pop_front()) {
-        const Cell cell = open.front();
-        if (const auto rejoin = rejoinAt(cell); rejoin != way.end()) {
-            way.erase(way.begin(), rejoin);
-            for (Cell at = cell; at != Cell{}; at = cameFrom[at]) way.push_front(placeOf(at));
-            return true;
-        }
-        for (const auto& [x, z] : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
-            const Cell next{cell.first + x, cell.second + z};
-            if (std::hypot(next.first, next.second) * kCell > kDetourRadius) continue;
-            if (cameFrom.emplace(next, cell).second && HasRoom(pilot, placeOf(next))) open.push_back(next);
-        }
-    }
-    return false;
+Way WayClearOf(const Pilot& pilot, Vec3 point, float distance) {
+    return FeelWay(pilot, [&](Vec3 place) { return Length(Flat(place - point)) >= distance; });
 }
 
 }  // namespace tiptoe::playtest

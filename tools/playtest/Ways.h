@@ -20,5 +20,7 @@ Way WayTo(const Pilot& pilot, const Object& object);
 
 /// Bends the start of the way round what the mesh does not know: an open door, a crate, a parent. False if it cannot.
 bool FindDetour(const Pilot& pilot, Way& way);
+/// The shortest way to somewhere at least `distance` from a point; empty if he is penned in.
+Way WayClearOf(const Pilot& pilot, Vec3 point, float distance);
 
 }  // namespace tiptoe::playtest
