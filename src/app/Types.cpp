@@ -9,6 +9,9 @@
 #include "core/settings/Types.h"
 #include "engine/Types.h"
 #include "engine/describe/TypeRegistry.h"
+#include "frontend/hud/Types.h"
+#include "monetisation/services/Types.h"
+#include "prank/Types.h"
 #include "world/audio/Types.h"
 #include "world/cutscenes/Types.h"
 #include "world/environment/Types.h"
@@ -33,6 +36,9 @@ TypeRegistry RegisterAll() {
     RegisterSettingsTypes(types);
     RegisterInteractionTypes(types);
     RegisterInventoryTypes(types);
+    RegisterHudTypes(types);
+    RegisterAppServiceTypes(types);
+    RegisterPrankTypes(types);
     return types;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/interactions/TaskGuide.h"
 #include "core/inventory/Inventory.h"
+#include "monetisation/services/TolvHaptics.h"
 
 namespace tiptoe {
 namespace {
@@ -36,6 +37,7 @@ void Interactable::Describe(Type<Interactable>& type) {
 }
 
 void Interactable::Interact() {
+    TolvHaptics::Play(VibrationTypes::Normal);
     if (!isInteracted) return;
     _isInteractByNpc = false;
     if (!_isInteractable) return;
@@ -114,6 +116,16 @@ void Interactable::ResetToInvertDefaultState() {
 }
 
 InventoryBase* Interactable::PlayerInventory() const { return Inventory::Instance.Get(); }
+
+void Interactable::PickUp(Item& item) {
+    TolvHaptics::Play(VibrationTypes::Strong);
+    InteractableBase::PickUp(item);
+}
+
+void Interactable::TryUseItem() {
+    TolvHaptics::Play(VibrationTypes::Reward);
+    InteractableBase::TryUseItem();
+}
 
 void Interactable::CheckingForEvidence() {
     if (IsAsExpected()) {

@@ -37,6 +37,8 @@ public:
 
 protected:
     void CheckingForEvidence() override;
+    void PickUp(Item& item) override;
+    void TryUseItem() override;
 
 private:
     void InteractLocked();

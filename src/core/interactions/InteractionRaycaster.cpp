@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/controls/Toggle.h"
+#include "frontend/hud/UiManager.h"
 
 namespace tiptoe {
 namespace {
@@ -67,12 +68,14 @@ void InteractionRaycaster::UpdateHover(Object* hit) {
     if (hit == Hovered()) return;
     ClearHover();
     _currentlyHoveredInteractable = hit;
+    if (UiManager::Instance) UiManager::Instance->ToggleInteractBtn(true);
     ShowOutline(*hit);
 }
 
 void InteractionRaycaster::ClearHover() {
     if (auto* outline = Hovered() ? Hovered()->Get<Outline>() : nullptr) outline->SetEnabled(false);
     _currentlyHoveredInteractable = nullptr;
+    if (UiManager::Instance) UiManager::Instance->ToggleInteractBtn(false);
 }
 
 void InteractionRaycaster::ReadButtons() {

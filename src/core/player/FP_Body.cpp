@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Canvas.h"
+#include "frontend/hud/UiManager.h"
 #include "world/environment/InstanceManagerMirror.h"
 #include "world/helpers/ChangeValue.h"
 
@@ -68,7 +69,7 @@ void FP_Body::Describe(Type<FP_Body>& type) {
     type.Operation("Crouch", &B::Crouch).Operation("ToggleCrouch", &B::ToggleCrouch).Operation("Run", &B::Run);
     type.Operation("Jump", &B::Jump).Operation("ForceJump", &B::ForceJump);
     type.Operation("Climbing", &B::Climbing).Operation("ClimbOver", &B::ClimbOver);
-    type.Operation("UpdateMirrorState", &B::UpdateMirrorState);
+    type.Operation("UpdateMirrorState", &B::UpdateMirrorState).Operation("OnCrouchChanged", &B::OnCrouchChanged);
     type.Operation("IncreaseJump", &FromWidget<&B::jumpForce>).Operation("RunSpeed", &FromWidget<&B::runSpeed>);
     type.Operation("Walking_Speed", &FromWidget<&B::walkSpeed>);
     type.Operation("CrouchingSpeed", &FromWidget<&B::crouchSpeed>).Operation("ControllerScale", &ControllerScale);
@@ -193,7 +194,13 @@ bool FP_Body::CanStand() const {
                                 LayerMask::All(), Triggers::Ignore);
 }
 
-void FP_Body::ToggleCrouch(bool crouching) { _isCrouching = crouching; }
+void FP_Body::ToggleCrouch(bool crouching) {
+    if (std::exchange(_isCrouching, crouching) != crouching) OnCrouchChanged(crouching);
+}
+
+void FP_Body::OnCrouchChanged(bool crouching) {
+    if (UiManager::Instance) UiManager::Instance->IsCrouched(crouching);
+}
 
 void FP_Body::Crouch() {
     if (!_scriptFP_Control->crouch) return;

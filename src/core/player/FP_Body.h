@@ -44,6 +44,8 @@ public:
     bool IsCrouching() const { return _isCrouching; }
     /// Sets it without a sound, whether crouching is allowed or not.
     void ToggleCrouch(bool crouching);
+    /// Tells the HUD.
+    void OnCrouchChanged(bool crouching);
     /// The crouch key and button.
     void Crouch();
     bool CanStand() const;

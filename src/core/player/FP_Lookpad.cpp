@@ -3,6 +3,7 @@
 #include "core/inventory/InventoryUI.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/pointer/EventTrigger.h"
+#include "frontend/hud/UiManager.h"
 
 namespace tiptoe {
 
@@ -37,7 +38,10 @@ void FP_Lookpad::OnUpdate() {
     _heldTime += Time::RealDelta();
 }
 
-void FP_Lookpad::Adjustscale(bool scale, [[maybe_unused]] bool state) { Owner().SetLocalScale(Vec3(scale ? 1 : 0)); }
+void FP_Lookpad::Adjustscale(bool scale, bool state) {
+    if (UiManager::Instance) UiManager::Instance->Focus(state);
+    Owner().SetLocalScale(Vec3(scale ? 1 : 0));
+}
 
 void FP_Lookpad::OnPointerDown(const PointerEvent* event) {
     if (!event) return;

@@ -1,10 +1,18 @@
 #include "core/settings/Types.h"
 
+#include "core/settings/Clocks.h"
+#include "core/settings/DebugWidgets.h"
 #include "core/settings/DifficultyLevel.h"
+#include "core/settings/Graphics.h"
 #include "engine/describe/TypeRegistry.h"
 
 namespace tiptoe {
 
-void RegisterSettingsTypes(TypeRegistry& types) { types.Add<DifficultyLevel>(); }
+void RegisterSettingsTypes(TypeRegistry& types) {
+    types.Add<DifficultyLevel>();
+    types.Add<GameTimer, Timer>();
+    types.Add<GraphicManager, Performance_Setting>();
+    types.Add<FPSDisplay, VersionText, ShowTimeScale, TimeScaleEdit, GameTimeController, PlayerSettings>();
+}
 
 }  // namespace tiptoe

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Prefs.h"
+#include "frontend/hud/UiManager.h"
 
 namespace tiptoe {
 
@@ -26,16 +27,22 @@ void Event_Trigger::Describe(Type<Event_Trigger>& type) {
 
 void Event_Trigger::OnTriggerEnter(Collider& other) {
     if (Allows && Prefs::GetInt("Difficulty") == 0) onEnterEvent.Invoke();
+    if (IsFreeWalker(other.Owner())) ScheduleEnter();
     if (!onEnterInvoked && IsTarget(other.Owner(), allowInInvisibility)) ScheduleEnter();
 }
 
 void Event_Trigger::OnTriggerExit(Collider& other) {
+    if (IsFreeWalker(other.Owner())) ScheduleExit();
     if (!onExitInvoked && IsTarget(other.Owner(), true)) ScheduleExit();
 }
 
 bool Event_Trigger::IsTarget(const Object& visitor, bool hiddenCounts) const {
     if (targetType == SetTypeTarget::name) return visitor.Name() == target;
     return visitor.HasTag(target) || (hiddenCounts && visitor.HasTag("Hidden"));
+}
+
+bool Event_Trigger::IsFreeWalker(const Object& visitor) const {
+    return allowInMode && UiManager::Instance && UiManager::Instance->allowInMode && visitor.HasTag("Untagged");
 }
 
 void Event_Trigger::ScheduleEnter() {

@@ -26,6 +26,7 @@ public:
 
 private:
     bool IsTarget(const Object& visitor, bool hiddenCounts) const;
+    bool IsFreeWalker(const Object& visitor) const;
     void ScheduleEnter();
     void ScheduleExit();
 

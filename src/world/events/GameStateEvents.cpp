@@ -24,19 +24,11 @@ void EventMirror::Describe(Type<EventMirror>& type) {
     type.Operation("MirrorOn", &EventMirror::MirrorOn).Operation("MirrorOff", &EventMirror::MirrorOff);
 }
 
-void EventMirror::OnEnable() {
-    if (InstanceManagerMirror::Instance) InstanceManagerMirror::Instance->OnChanged.Add(this, &EventMirror::Follow);
-    Follow();
-}
+void EventMirror::OnEnable() { InstanceManagerMirror::Follow(this, &EventMirror::Follow); }
 
-void EventMirror::OnDisable() {
-    if (InstanceManagerMirror::Instance) InstanceManagerMirror::Instance->OnChanged.RemoveAll(this);
-}
+void EventMirror::OnDisable() { InstanceManagerMirror::Unfollow(this); }
 
-void EventMirror::Follow() {
-    const bool isMirror = InstanceManagerMirror::Instance && InstanceManagerMirror::Instance->isMirror;
-    (isMirror ? onMirrorOn : onMirrorOff).Invoke();
-}
+void EventMirror::Follow() { (InstanceManagerMirror::IsOn() ? onMirrorOn : onMirrorOff).Invoke(); }
 
 void EventInteractionGroup::Describe(Type<EventInteractionGroup>& type) {
     using T = EventInteractionGroup;

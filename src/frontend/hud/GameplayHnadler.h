@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
+
+namespace tiptoe {
+
+class CameraBrain;
+
+/// Releases the HUD's focus a moment after the level starts, and holds what the cutscenes switch.
+class GameplayHnadler : public Component {
+public:
+    static void Describe(Type<GameplayHnadler>& type);
+    static inline Ref<GameplayHnadler> instance;
+
+    void OnCreate() override;
+    void OnStart() override { CallLater("SetIt", Delay); }
+    void SetIt();
+
+    List<Ref<Object>> Cameras_All;
+    Ref<CameraBrain> Brain;
+
+private:
+    float Delay = 1;
+    EventList OnStartEvent;
+};
+
+}  // namespace tiptoe

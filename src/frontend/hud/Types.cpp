@@ -1,0 +1,16 @@
+#include "frontend/hud/Types.h"
+
+#include "engine/describe/TypeRegistry.h"
+#include "frontend/hud/GameplayHnadler.h"
+#include "frontend/hud/InteractorForme.h"
+#include "frontend/hud/UiManager.h"
+
+namespace tiptoe {
+
+void RegisterHudTypes(TypeRegistry& types) {
+    types.Add<UiManager>();
+    types.Add<GameplayHnadler>();
+    types.Add<InteractorForme>();
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,213 @@
+#include "frontend/hud/UiManager.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Environment.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "monetisation/ads/AdsManager.h"
+#include "monetisation/services/TolvHaptics.h"
+#include "prank/CoinsManager.h"
+
+namespace tiptoe {
+
+namespace {
+
+constexpr int kFrameRate = 60, kCompletionCoins = 500;
+constexpr float kFadeRate = 10, kFakeLoadingSeconds = 3;
+
+/// Not every HUD has every button.
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void UiManager::Describe(Type<UiManager>& type) {
+    using T = UiManager;
+    type.Field("ControlsGroup", &T::ControlsGroup)
+        .Field("isFocused", &T::isFocused)
+        .Field("focusingmine", &T::focusingmine);
+    type.Field("IsInTimeline", &T::IsInTimeline)
+        .Field("TimelineSkipButton", &T::TimelineSkipButton)
+        .Field("allowInMode", &T::allowInMode);
+    type.Field("PauseBtn", &T::PauseBtn).Field("PausePanel", &T::PausePanel).Field("FailedPanel", &T::FailedPanel);
+    type.Field("CompletePanel", &T::CompletePanel)
+        .Field("LoadingScreen", &T::LoadingScreen)
+        .Field("Fake_Loading", &T::Fake_Loading);
+    type.Field("Setting_Panel", &T::Setting_Panel)
+        .Field("LanguagePanel", &T::LanguagePanel)
+        .Field("Container_Slider", &T::Container_Slider);
+    type.Field("VolumeSlider", &T::VolumeSlider).Field("VolumeUpdateText", &T::VolumeUpdateText);
+    type.Field("Select", &T::Select).Field("UnSelected", &T::UnSelected).Field("ButtonsAll", &T::ButtonsAll);
+    type.Field("Global_Volumes", &T::Global_Volumes).Field("ParentGarbage", &T::ParentGarbage);
+    type.Field("ButtonOfModMenu", &T::ButtonOfModMenu)
+        .Field("ShopButton", &T::ShopButton)
+        .Field("CheatCode", &T::CheatCode);
+    type.Field("ModeItSelf", &T::ModeItSelf).Field("CheatingSystemItself", &T::CheatingSystemItself);
+    type.Field("CustomizationButton", &T::CustomizationButton)
+        .Field("DefaultParent", &T::DefaultParent)
+        .Field("BookTrigger", &T::BookTrigger);
+    type.Field("ZavaruApplyClothing", &T::ZavaruApplyClothing)
+        .Field("ZavaruApplyClothingPOs", &T::ZavaruApplyClothingPOs);
+
+    type.Operation("Focus", &T::Focus)
+        .Operation("FocusingMine", &T::FocusingMine)
+        .Operation("disAlethem", &T::FocusingMine);
+    type.Operation("Pause", &T::Pause)
+        .Operation("Resume", &T::Resume)
+        .Operation("Failed", &T::Failed)
+        .Operation("Complete", &T::Complete);
+    type.Operation("Revive", &T::Revive).Operation("OpenShop", &T::OpenShop).Operation("MakeLoad", &T::MakeLoad);
+    type.Operation("ActivateFakeLoading", &T::ActivateFakeLoading);
+    type.Operation("ModeMenuOpener", &T::ModeMenuOpener).Operation("CheatMenuOpener", &T::CheatMenuOpener);
+    type.Operation("OpenSettingPanel", &T::OpenSettingPanel).Operation("CheckSliderValue", &T::CheckSliderValue);
+    type.Operation("AdjustVolume", &T::AdjustVolume).Operation("HandleLanaguagePanel", &T::HandleLanaguagePanel);
+    type.Operation("SetButtonLanaguage", &T::SetButtonLanaguage).Operation("HandlePunishment", &T::HandlePunishment);
+
+    type.Operation("PlayHapticOnClicked", [](T&) { TolvHaptics::Play(VibrationTypes::ButtonClick); });
+    type.Operation("LongHaptic", [](T&) { TolvHaptics::Play(VibrationTypes::Strong); });
+    type.Operation("RateUs", [](T&) {
+        TolvHaptics::Play(VibrationTypes::ButtonClick);
+        AdsManager::Rate_Us();
+    });
+    type.Operation("Analytics", [](T&, std::string_view msg) { AdsManager::Analytics(msg); });
+    type.Operation("SetTutPref", [](T&) { Prefs::SetInt("Tut", 1); });
+    type.Operation("ResetToDefaultParent", [](T& self, Object& Obj) { Obj.SetParent(self.DefaultParent.Get()); });
+    type.Operation("ShowTut", [](T&) {}).Operation("PanelsOfCheatingShouldBeOff", &T::PanelsOfCheatingShouldBeOff);
+    DescribePlay(type);
+}
+
+void UiManager::OnCreate() {
+    if (!Instance) Instance = this;
+}
+
+void UiManager::OnStart() {
+    Time::SetScale(1);
+    Application::SetTargetFrameRate(kFrameRate);
+    GetRandomForFinalClothing();
+    DoubleCheck();
+}
+
+void UiManager::OnUpdate() {
+    DisbaleEnableButtonsOnCall();
+    // The step grows with the time since the start, so that after the first moments the change is instant.
+    if (ControlsGroup)
+        ControlsGroup->SetAlpha(MoveTowards(ControlsGroup->Alpha(), isFocused ? 0 : 1, kFadeRate * Time::RealNow()));
+}
+
+void UiManager::DisbaleEnableButtonsOnCall() {
+    for (const Ref<Object>& button : {ButtonOfModMenu, ShopButton, CheatCode}) Show(button, false);
+    isFocused |= IsInTimeline;
+}
+
+void UiManager::Focus(bool focusing) {
+    isFocused = focusing;
+    if (ControlsGroup) ControlsGroup->SetInteractable(!focusing);
+}
+
+void UiManager::SwitchVolumes(bool on) {
+    for (const Ref<PostProcessVolume>& volume : Global_Volumes) {
+        if (volume) volume->Owner().SetActive(on);
+    }
+}
+
+void UiManager::StopPlayWith(Object& panel) {
+    SwitchVolumes(false);
+    AdsManager::Interstitial_Ad();
+    Time::SetScale(0);
+    panel.SetActive(true);
+}
+
+void UiManager::Pause() {
+    TolvHaptics::Play(VibrationTypes::ButtonClick);
+    StopPlayWith(*PausePanel);
+}
+
+void UiManager::Resume() {
+    SwitchVolumes(true);
+    PausePanel->SetActive(false);
+    Time::SetScale(1);
+}
+
+void UiManager::Failed() {
+    StopPlayWith(*FailedPanel);
+    AdsManager::Analytics(fmt::format("Game Failed for Difficulty{}", Prefs::GetInt("Difficulty")));
+}
+
+void UiManager::Complete() {
+    AddStoredCoins(kCompletionCoins);
+    StopPlayWith(*CompletePanel);
+    AdsManager::Analytics(fmt::format("Game Completed for Difficulty{}", Prefs::GetInt("Difficulty")));
+}
+
+void UiManager::Revive() {
+    AdsManager::PresistAdCalling();
+    TolvHaptics::Play(VibrationTypes::ButtonClick);
+    inPunishment = false;
+    SwitchVolumes(true);
+    FailedPanel->SetActive(false);
+    Time::SetScale(1);
+    Focus(false);
+    Show(PauseBtn, true);
+    HandlePunishment(false);
+}
+
+void UiManager::HandlePunishment(bool punished) {
+    Show(CustomizationButton, !punished);
+    Show(ShopButton, false);
+}
+
+Sequence UiManager::MakeLoad(std::string Name) {
+    const std::shared_ptr<SceneLoad> load = Scenes::LoadInBackground(Name);
+    if (!load) co_return;
+    LoadingScreen->SetActive(true);
+    Time::SetScale(1);
+    while (!load->isDone) co_await NextFrame();
+}
+
+Sequence UiManager::ActivateFakeLoading() {
+    Fake_Loading->SetActive(true);
+    co_await RealSeconds(kFakeLoadingSeconds);
+    Fake_Loading->SetActive(false);
+}
+
+void UiManager::OpenMenu(Object& menu) {
+    menu.SetActive(true);
+    focusingmine = true;
+}
+
+void UiManager::OpenSettingPanel() {
+    CheckSliderValue();
+    Setting_Panel->SetActive(!Setting_Panel->IsActiveSelf());
+}
+
+void UiManager::CheckSliderValue() {
+    const float volume = Prefs::GetFloat("Volumes", 1);
+    VolumeSlider->SetValueSilently(volume);
+    VolumeUpdateText->SetText(fmt::format("{} %", std::lrint(volume * 100)));
+    AudioListener::SetVolume(volume);
+}
+
+void UiManager::AdjustVolume() {
+    Prefs::SetFloat("Volumes", VolumeSlider->Value());
+    CheckSliderValue();
+}
+
+void UiManager::HandleLanaguagePanel() {
+    LanguagePanel->SetActive(!LanguagePanel->IsActiveSelf());
+    SetButtonLanaguage(Prefs::GetInt("Lang"));
+    Container_Slider->SetActive(!LanguagePanel->IsActiveSelf());
+}
+
+void UiManager::SetButtonLanaguage(int Index) {
+    Prefs::SetInt("Lang", Index);
+    for (int i = 0; i < ButtonsAll.Count(); ++i) ButtonsAll[i]->GetImage().sprite = i == Index ? Select : UnSelected;
+}
+
+}  // namespace tiptoe

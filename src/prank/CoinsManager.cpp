@@ -1,0 +1,50 @@
+#include "prank/CoinsManager.h"
+
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Text.h"
+#include "monetisation/ads/AdsManager.h"
+
+namespace tiptoe {
+
+void AddStoredCoins(int delta) {
+    using Limits = std::numeric_limits<int>;
+    const int64_t balance = int64_t{Prefs::GetInt("Coins")} + delta;
+    Prefs::SetInt("Coins", static_cast<int>(std::clamp<int64_t>(balance, Limits::min(), Limits::max())));
+}
+
+void CoinsManager::Describe(Type<CoinsManager>& type) {
+    type.Field("RewardText", &CoinsManager::RewardText).Property("Coins", &CoinsManager::Coins);
+    type.Operation("SetCoins", &CoinsManager::SetCoins).Operation("StoreCoins", &CoinsManager::StoreCoins);
+}
+
+CoinsManager* CoinsManager::Instance() {
+    if (!_Instance) _Instance = Find<CoinsManager>();
+    return _Instance.Get();
+}
+
+void CoinsManager::OnCreate() {
+    if (!_Instance) _Instance = this;
+}
+
+int CoinsManager::Coins() const { return Prefs::GetInt("Coins"); }
+
+void CoinsManager::StoreCoins(int balance) {
+    Prefs::SetInt("Coins", balance);
+    SetCoins(0);
+}
+
+void CoinsManager::SetCoins(int delta) {
+    AddStoredCoins(delta);
+    RewardText->SetText(std::to_string(Coins()));
+}
+
+void CoinsAds::Describe(Type<CoinsAds>& type) { type.Operation("Ad", &CoinsAds::Ad); }
+
+void CoinsAds::Ad() {
+    constexpr int kReward = 50;
+    AdsManager::PresistAdCalling();
+    if (CoinsManager* wallet = CoinsManager::Instance()) wallet->SetCoins(kReward);
+}
+
+}  // namespace tiptoe

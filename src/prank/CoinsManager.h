@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tiptoe {
+
+class Text;
+
+/// Changes the stored balance, which stops at the ends of its range instead of overflowing.
+void AddStoredCoins(int delta);
+
+/// The wallet over the stored "Coins", with a label that shows it.
+class CoinsManager : public Component {
+public:
+    static void Describe(Type<CoinsManager>& type);
+    /// Null in a scene without one.
+    static CoinsManager* Instance();
+
+    void OnCreate() override;
+    void OnStart() override { SetCoins(0); }
+
+    int Coins() const;
+    void StoreCoins(int balance);
+    /// Adds; a negative amount spends, also below zero.
+    void SetCoins(int delta);
+    bool HasCoins(int amount) const { return Coins() >= amount; }
+
+private:
+    static inline Ref<CoinsManager> _Instance;
+    Ref<Text> RewardText;
+};
+
+/// A button that grants coins for asking for an ad.
+class CoinsAds : public Component {
+public:
+    static void Describe(Type<CoinsAds>& type);
+
+    void Ad();
+};
+
+}  // namespace tiptoe
