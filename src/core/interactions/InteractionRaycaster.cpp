@@ -3,8 +3,8 @@
 #include "core/interactions/HoverHighlight.h"
 #include "core/interactions/Interactable.h"
 #include "core/interactions/TaskGuide.h"
+#include "core/player/FP_Control.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/controls/Toggle.h"
@@ -33,12 +33,13 @@ void InteractionRaycaster::Describe(Type<InteractionRaycaster>& type) {
     type.Field("raycastOrigin", &T::raycastOrigin).Field("raycastDistance", &T::raycastDistance);
     type.Field("raycastMask", &T::raycastMask).Field("touchInputHeldPropagation", &T::touchInputHeldPropagation);
     type.Field("interactableEnabled", &T::interactableEnabled).Property("Hovered", &T::Hovered);
+    type.Field("_scriptFP_Control", &T::_scriptFP_Control);
     type.Operation("Togglers", &T::Togglers);
 }
 
 void InteractionRaycaster::Togglers(const Toggle& toggle) { interactableEnabled = toggle.IsOn(); }
 
-bool InteractionRaycaster::UsesTouch() const { return Device::Current().IsMobile(); }
+bool InteractionRaycaster::UsesTouch() const { return _scriptFP_Control && _scriptFP_Control->enableMobileInput; }
 
 void InteractionRaycaster::OnUpdate() {
     // A click on a panel that has stopped the game must not reach what lies behind it.

@@ -5,6 +5,7 @@
 
 namespace tiptoe {
 
+class FP_Control;
 class HoverHighlight;
 class Toggle;
 
@@ -38,6 +39,8 @@ private:
     void ReadTap();
     void InteractWithHovered();
 
+    /// Says whether the touch controls are in use; without one they are not.
+    Ref<FP_Control> _scriptFP_Control;
     float mouseDownTime = 0;
     Ref<Object> _currentlyHoveredInteractable;
     Ref<HoverHighlight> _currentlyHoveredHighlight;

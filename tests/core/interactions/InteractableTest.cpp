@@ -1,4 +1,5 @@
 #include "Playroom.h"
+#include "core/interactions/SteamController.h"
 #include "core/saving/SaveSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Prefs.h"
@@ -228,6 +229,26 @@ TEST_F(Interactions, TheGuideOpensDoorsCountsStepsAndHasTheStoreroomTakeEverythi
     EXPECT_EQ(witness.Take(), "Locked Unlock Open ");
     EXPECT_EQ(Slots(), ".........");
     EXPECT_TRUE(Thing("Gate").isDoor);
+}
+
+TEST_F(Interactions, SmokeRisesUnlessTheHoodRunsAndClearsOnceTheWindowIsFoundOpen) {
+    Open(R"(
+    - { for: { name: [Window, Hood, Pot] }, name: $name, Interactable: }
+    - name: Steam
+      ParticleSystem:
+      Animation_Controller:
+      SteamController: { steam: ., _scriptAnimationController: ., windowDoor: Window, hood: Hood, pot: Pot, pan: Pot }
+    )");
+    auto& steam = run.Get<SteamController>();
+    steam.PlayParticles();
+    run.Play(3);
+    Thing("Hood").Open();
+    Thing("Window").Open();
+    run.Play(1);
+    EXPECT_NEAR(steam.countSmoke, 0.3, 0.01);
+    steam.CheckState();
+    run.Play(1);
+    EXPECT_NEAR(steam.countSmoke, 0.1, 0.01);
 }
 
 TEST_F(Interactions, AMovedObjectAnOpenedDoorAndACarriedItemSurviveSavingAndLoading) {
