@@ -14,7 +14,9 @@ constexpr float kFallPerSecond = 0.2f;
 void SteamController::Describe(Type<SteamController>& type) {
     using T = SteamController;
     type.Field("steam", &T::steam).Field("windowDoor", &T::windowDoor).Field("hood", &T::hood);
-    type.Field("pot", &T::pot).Field("pan", &T::pan).Field("_scriptAnimationController", &T::_scriptAnimationController);
+    type.Field("pot", &T::pot)
+        .Field("pan", &T::pan)
+        .Field("_scriptAnimationController", &T::_scriptAnimationController);
     type.Field("isOpen", &T::isOpen).Field("countSmoke", &T::countSmoke);
     type.Operation("CheckState", &T::CheckState);
     type.Operation("PlayParticles", &T::PlayParticles).Operation("StopParticles", &T::StopParticles);

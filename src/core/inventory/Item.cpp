@@ -4,6 +4,7 @@
 #include "core/saving/SaveableObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Prefabs.h"
+#include "monetisation/ads/AdsManager.h"
 
 namespace tiptoe {
 namespace {
@@ -28,6 +29,7 @@ void Item::OnCheckContent() {
 
 bool Item::Use() {
     if (usageCount.Value > std::numeric_limits<int>::min()) --usageCount.Value;
+    AdsManager::Analytics(itemName + "Use");
     return usageCount.Value == 0;
 }
 
