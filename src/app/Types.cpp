@@ -1,5 +1,6 @@
 #include "app/Types.h"
 
+#include "characters/framework/Types.h"
 #include "core/interactions/Types.h"
 #include "core/inventory/Types.h"
 #include "core/localisation/Types.h"
@@ -39,6 +40,7 @@ TypeRegistry RegisterAll() {
     RegisterHudTypes(types);
     RegisterAppServiceTypes(types);
     RegisterPrankTypes(types);
+    RegisterCharacterFrameworkTypes(types);
     return types;
 }
 

@@ -1,0 +1,166 @@
+#include "characters/framework/PhraseManager.h"
+
+#include "core/localisation/Localization.h"
+#include "core/localisation/LocalizationUtils.h"
+#include "core/localisation/Translator.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/Text.h"
+
+namespace tiptoe {
+
+namespace {
+
+constexpr size_t kRussianCell = 1, kEnglishCell = 2;
+constexpr float kStopDelay = 0.1f;
+
+std::string KeyOf(std::string_view name, int number) { return fmt::format("{}{}", number, name); }
+
+}  // namespace
+
+void DialogueManagerCharacterArray::Describe(Type<DialogueManagerCharacterArray>& type) {
+    using T = DialogueManagerCharacterArray;
+    type.Field("characterName", &T::characterName)
+        .Field("characterSource", &T::characterSource)
+        .Field("mute", &T::mute);
+    type.Field("faceAnimator", &T::faceAnimator).Field("voice", &T::voice);
+}
+
+const DialogueManagerCharacterArray::Recordings* DialogueManagerCharacterArray::Line(int number) {
+    if (const auto known = characterPhrases.find(number); known != characterPhrases.end()) return &known->second;
+    Localization::Init();
+    const std::string key = KeyOf(characterName, number);
+    for (const auto& row : Localization::Parsed()) {
+        if (row.size() <= kEnglishCell || row.front() != key) continue;
+        return &(characterPhrases[number] = {AudioClip::Speech(row[kRussianCell], voice),
+                                             AudioClip::Speech(row[kEnglishCell], voice)});
+    }
+    return nullptr;
+}
+
+void PhraseManager::Describe(Type<PhraseManager>& type) {
+    using T = PhraseManager;
+    type.Field("characterArray", &T::characterArray)
+        .Field("subtitles", &T::subtitles)
+        .Field("CurrentLanguage", &T::CurrentLanguage);
+    type.Field("scriptLocalizationUtils", &T::scriptLocalizationUtils).Field("scriptTranslator", &T::scriptTranslator);
+    type.Operation("StopPhraseByCharacterName", &T::StopPhraseByCharacterName).Operation("StopDelay", &T::StopDelay);
+    type.Operation("StopPhraseAndSubtitle", &T::StopPhraseAndSubtitle)
+        .Operation("PausePhraseAndSubtitle", &T::PausePhraseAndSubtitle);
+    type.Operation("ResumePhraseAndSubtitle", &T::ResumePhraseAndSubtitle)
+        .Operation("GetCharacterArray", &T::GetCharacterArray);
+}
+
+void PhraseManager::OnCreate() {
+    if (!instance) instance = this;
+    if (!scriptLocalizationUtils) scriptLocalizationUtils = Find<LocalizationUtils>();
+}
+
+PhraseManager::Speaker* PhraseManager::FindSpeaker(std::string_view name, bool evenIfMuted) {
+    for (Speaker& speaker : characterArray) {
+        if (speaker.characterName == name && (evenIfMuted || !speaker.mute)) return &speaker;
+    }
+    return nullptr;
+}
+
+Asset<AudioClip> PhraseManager::Speak(std::string_view name, int number, bool evenIfMuted) {
+    CurrentLanguage = scriptLocalizationUtils ? scriptLocalizationUtils->languagePhraseId : 1;
+    Speaker* speaker = FindSpeaker(name, evenIfMuted);
+    if (!speaker) return {};
+    const Speaker::Recordings* line = speaker->Line(number);
+    if (!line) {
+        Log::Warning("{} has no line {}", name, number);
+        return {};
+    }
+    const Asset<AudioClip>& clip = line->at(CurrentLanguage);
+    if (speaker->characterSource) speaker->characterSource->PlayClip(clip);
+    Log::Info("Line {}", KeyOf(name, number));
+    return clip;
+}
+
+void PhraseManager::SpeakWithSubtitle(std::string_view name, int number, bool evenIfMuted) {
+    if (const Asset<AudioClip> clip = Speak(name, number, evenIfMuted)) {
+        subtitleCoroutine.Restart(*this, ShowSubtitle(KeyOf(name, number), clip->Length()));
+    }
+}
+
+void PhraseManager::PlayPhrase(std::string_view characterName, int phraseIndex) {
+    Speak(characterName, phraseIndex, false);
+}
+
+void PhraseManager::PlayPhraseWithSubtitle(std::string_view characterName, int phraseIndex) {
+    SpeakWithSubtitle(characterName, phraseIndex, false);
+}
+
+void PhraseManager::ForcePlayPhraseWithSubtitle(std::string_view characterName, int phraseIndex) {
+    SpeakWithSubtitle(characterName, phraseIndex, true);
+}
+
+Sequence PhraseManager::ShowSubtitle(std::string key, float seconds) {
+    subtitles->SetText(key);
+    scriptTranslator->TranslateText(*subtitles);
+    subtitles->Owner().SetActive(true);
+    co_await Seconds(seconds);
+    HideSubtitle();
+}
+
+void PhraseManager::HideSubtitle() {
+    subtitleCoroutine.Stop();
+    subtitles->Owner().SetActive(false);
+}
+
+void PhraseManager::Silence(Speaker& speaker) {
+    if (speaker.characterSource) speaker.characterSource->Stop();
+    if (speaker.faceAnimator) speaker.faceAnimator->Play("Idle");
+}
+
+void PhraseManager::StopPhraseByCharacterName(std::string_view characterName) {
+    Speaker* speaker = FindSpeaker(characterName, true);
+    if (!speaker) return;
+    Silence(*speaker);
+    HideSubtitle();
+}
+
+void PhraseManager::StopPhraseAndSubtitle() { StartSequence(StopDelay(kStopDelay)); }
+
+Sequence PhraseManager::StopDelay(float delay) {
+    co_await Seconds(delay);
+    for (Speaker& speaker : characterArray) Silence(speaker);
+    HideSubtitle();
+}
+
+void PhraseManager::PausePhraseAndSubtitle() {
+    for (const Speaker& speaker : characterArray) {
+        if (speaker.characterSource && speaker.characterSource->IsPlaying()) speaker.characterSource->Pause();
+    }
+}
+
+void PhraseManager::ResumePhraseAndSubtitle() {
+    for (const Speaker& speaker : characterArray) {
+        if (speaker.characterSource) speaker.characterSource->UnPause();
+    }
+}
+
+void PhraseManager::MuteCharacter(std::string_view name, bool mute) {
+    for (Speaker& speaker : characterArray) {
+        if (speaker.characterName == name) speaker.mute = mute;
+    }
+}
+
+Asset<AudioClip> PhraseManager::GetAudioClipForPhrase(std::string_view characterName, int phraseIndex) {
+    Speaker* speaker = FindSpeaker(characterName, true);
+    const Speaker::Recordings* line = speaker ? speaker->Line(phraseIndex) : nullptr;
+    return line ? line->at(CurrentLanguage) : nullptr;
+}
+
+void PhraseManager::CheckLine(const Component& user, std::string_view characterName, int phraseIndex) {
+    if (GetAudioClipForPhrase(characterName, phraseIndex)) return;
+    user.Mistake(fmt::format("there is no line {}, or no such speaker", KeyOf(characterName, phraseIndex)));
+}
+
+void WakeUpPhrase::Describe(Type<WakeUpPhrase>& type) {
+    type.Operation("PlayWakeUpPhrase", &WakeUpPhrase::PlayWakeUpPhrase);
+}
+
+}  // namespace tiptoe
