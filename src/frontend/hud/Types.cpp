@@ -3,6 +3,8 @@
 #include "engine/describe/TypeRegistry.h"
 #include "frontend/hud/GameplayHnadler.h"
 #include "frontend/hud/InteractorForme.h"
+#include "frontend/hud/MenuTransform.h"
+#include "frontend/hud/PanelWidgets.h"
 #include "frontend/hud/UiManager.h"
 
 namespace tiptoe {
@@ -11,6 +13,8 @@ void RegisterHudTypes(TypeRegistry& types) {
     types.Add<UiManager>();
     types.Add<GameplayHnadler>();
     types.Add<InteractorForme>();
+    types.Add<TabBar, AnimationPanel, ModeMenuButton, MoveUI>();
+    types.Add<MenuTransform>();
 }
 
 }  // namespace tiptoe
