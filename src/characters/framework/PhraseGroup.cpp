@@ -11,17 +11,6 @@ constexpr int kBarredKeys = 2;
 
 }  // namespace
 
-void PhraseNumData::Describe(Type<PhraseNumData>& type) {
-    using T = PhraseNumData;
-    type.Field("numPhrase", &T::numPhrase).Field("key", &T::key).Field("ignoreMute", &T::ignoreMute);
-}
-
-void PhraseNumData::Read(const Node& node, Reader& reader) {
-    if (!node.IsText()) return TypeOf<PhraseNumData>().Read(this, node, reader);
-    reader.Read(node, numPhrase);
-    key = node.Text();
-}
-
 void PhraseData::Describe(Type<PhraseData>& type) {
     type.Field("name", &PhraseData::name).Field("numPhrases", &PhraseData::numPhrases);
 }
@@ -37,6 +26,7 @@ void PhraseGroup::Describe(Type<PhraseGroup>& type) {
 }
 
 void PhraseGroup::OnCheckContent() {
+    if (!Assets::Load<VoiceLines>(nameGroup)) Mistake("there is no voice named " + nameGroup);
     for (const PhraseData& group : PhrasesGroup) {
         for (const PhraseNumData& line : group.numPhrases)
             PhraseManager::instance->CheckLine(*this, nameGroup, line.numPhrase);
@@ -47,36 +37,41 @@ void PhraseGroup::CheckGroup(const Component& user, std::string_view name) const
     if (!FindGroup(name)) user.Mistake(fmt::format("{} has no phrase group \"{}\"", nameGroup, name));
 }
 
-const PhraseData* PhraseGroup::FindGroup(std::string_view name) const {
-    const auto group = std::ranges::find(PhrasesGroup, name, &PhraseData::name);
-    return group == PhrasesGroup.end() || group->numPhrases.empty() ? nullptr : &*group;
+const List<PhraseNumData>* PhraseGroup::FindGroup(std::string_view name) const {
+    const List<PhraseNumData>* lines = nullptr;
+    if (const auto own = std::ranges::find(PhrasesGroup, name, &PhraseData::name); own != PhrasesGroup.end()) {
+        lines = &own->numPhrases;
+    } else if (const auto voice = Assets::Load<VoiceLines>(nameGroup)) {
+        if (const auto found = voice->groups.find(name); found != voice->groups.end()) lines = &found->second;
+    }
+    return lines && !lines->empty() ? lines : nullptr;
 }
 
-const PhraseData* PhraseGroup::GroupToPlay(std::string_view name) const {
-    const PhraseData* group = FindGroup(name);
+const List<PhraseNumData>* PhraseGroup::GroupToPlay(std::string_view name) const {
+    const auto* group = FindGroup(name);
     if (!group) Log::Warning("Фраза с именем {} не найдена или нет фраз для воспроизведения.", name);
     return group;
 }
 
 void PhraseGroup::PlayAny(std::string_view name, bool withSubtitle) {
-    const PhraseData* group = GroupToPlay(name);
+    const auto* group = GroupToPlay(name);
     if (!group) return;
     // Drawing among the other lines, instead of drawing again, ends even when there are none.
     List<const PhraseNumData*> fresh;
-    for (const PhraseNumData& line : group->numPhrases) {
+    for (const PhraseNumData& line : *group) {
         if (line.numPhrase != lastPlayedPhraseNumber) fresh.push_back(&line);
     }
-    const PhraseNumData& line = fresh.empty() ? group->numPhrases.front() : *Random::Pick(fresh);
+    const PhraseNumData& line = fresh.empty() ? group->front() : *Random::Pick(fresh);
     Play(line, withSubtitle, line.ignoreMute);
     if (const auto clip = PhraseManager::instance->GetAudioClipForPhrase(nameGroup, line.numPhrase))
         phraseTime = clip->Length();
 }
 
 void PhraseGroup::PlayDifferentKey(std::string_view name, bool withSubtitle) {
-    const PhraseData* group = GroupToPlay(name);
+    const auto* group = GroupToPlay(name);
     if (!group) return;
-    for (int draw = 0; draw < group->numPhrases.Count(); ++draw) {
-        const PhraseNumData& line = Random::Pick(group->numPhrases);
+    for (int draw = 0; draw < group->Count(); ++draw) {
+        const PhraseNumData& line = Random::Pick(*group);
         if (playedKeys.Contains(line.key)) continue;
         Play(line, withSubtitle, false);
         playedKeys.push_back(line.key);

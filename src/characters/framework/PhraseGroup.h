@@ -1,19 +1,9 @@
 #pragma once
 
+#include "characters/framework/VoiceLines.h"
 #include "engine/scene/Component.h"
 
 namespace tiptoe {
-
-/// A line of the voice table. Content may give just its number.
-struct PhraseNumData {
-    static void Describe(Type<PhraseNumData>& type);
-    void Read(const Node& node, Reader& reader);
-
-    int numPhrase = 0;
-    /// A tag: the different-key plays avoid recent ones, and gestures are chosen by it.
-    std::string key;
-    bool ignoreMute = false;
-};
 
 struct PhraseData {
     static void Describe(Type<PhraseData>& type);
@@ -46,12 +36,13 @@ public:
     float phraseTime = 0;
 
 private:
-    const PhraseData* FindGroup(std::string_view name) const;
-    const PhraseData* GroupToPlay(std::string_view name) const;
+    const List<PhraseNumData>* FindGroup(std::string_view name) const;
+    const List<PhraseNumData>* GroupToPlay(std::string_view name) const;
     void PlayAny(std::string_view name, bool withSubtitle);
     void PlayDifferentKey(std::string_view name, bool withSubtitle);
     void Play(const PhraseNumData& line, bool withSubtitle, bool evenIfMuted);
 
+    /// Groups of this component's own; they come before those of the speaker's VoiceLines.
     List<PhraseData> PhrasesGroup;
     int lastPlayedPhraseNumber = -1;
     /// Oldest first.

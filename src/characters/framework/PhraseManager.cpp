@@ -1,6 +1,6 @@
 #include "characters/framework/PhraseManager.h"
 
-#include "core/localisation/Localization.h"
+#include "characters/framework/VoiceLines.h"
 #include "core/localisation/LocalizationUtils.h"
 #include "core/localisation/Translator.h"
 #include "engine/animation/Animator.h"
@@ -12,10 +12,17 @@ namespace tiptoe {
 
 namespace {
 
-constexpr size_t kRussianCell = 1, kEnglishCell = 2;
 constexpr float kStopDelay = 0.1f;
 
-std::string KeyOf(std::string_view name, int number) { return fmt::format("{}{}", number, name); }
+AudioSource* FindVoiceOf(std::string_view characterName) {
+    for (AudioSource* source : FindAll<AudioSource>(true)) {
+        if (source->Owner().Name() != "Voice") continue;
+        for (const Object* above = source->Owner().Parent(); above; above = above->Parent()) {
+            if (above->Name() == characterName) return source;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -24,19 +31,7 @@ void DialogueManagerCharacterArray::Describe(Type<DialogueManagerCharacterArray>
     type.Field("characterName", &T::characterName)
         .Field("characterSource", &T::characterSource)
         .Field("mute", &T::mute);
-    type.Field("faceAnimator", &T::faceAnimator).Field("voice", &T::voice);
-}
-
-const DialogueManagerCharacterArray::Recordings* DialogueManagerCharacterArray::Line(int number) {
-    if (const auto known = characterPhrases.find(number); known != characterPhrases.end()) return &known->second;
-    Localization::Init();
-    const std::string key = KeyOf(characterName, number);
-    for (const auto& row : Localization::Parsed()) {
-        if (row.size() <= kEnglishCell || row.front() != key) continue;
-        return &(characterPhrases[number] = {AudioClip::Speech(row[kRussianCell], voice),
-                                             AudioClip::Speech(row[kEnglishCell], voice)});
-    }
-    return nullptr;
+    type.Field("faceAnimator", &T::faceAnimator);
 }
 
 void PhraseManager::Describe(Type<PhraseManager>& type) {
@@ -55,6 +50,9 @@ void PhraseManager::Describe(Type<PhraseManager>& type) {
 void PhraseManager::OnCreate() {
     if (!instance) instance = this;
     if (!scriptLocalizationUtils) scriptLocalizationUtils = Find<LocalizationUtils>();
+    for (Speaker& speaker : characterArray) {
+        if (!speaker.characterSource) speaker.characterSource = FindVoiceOf(speaker.characterName);
+    }
 }
 
 PhraseManager::Speaker* PhraseManager::FindSpeaker(std::string_view name, bool evenIfMuted) {
@@ -68,20 +66,21 @@ Asset<AudioClip> PhraseManager::Speak(std::string_view name, int number, bool ev
     CurrentLanguage = scriptLocalizationUtils ? scriptLocalizationUtils->languagePhraseId : 1;
     Speaker* speaker = FindSpeaker(name, evenIfMuted);
     if (!speaker) return {};
-    const Speaker::Recordings* line = speaker->Line(number);
+    const PhraseAndLanguage* line = VoiceLines::Line(name, number, static_cast<SetLanguage>(CurrentLanguage));
     if (!line) {
         Log::Warning("{} has no line {}", name, number);
         return {};
     }
-    const Asset<AudioClip>& clip = line->at(CurrentLanguage);
+    const Asset<AudioClip>& clip = line->phraseClip;
+    if (speaker->faceAnimator && !line->faceClip.empty()) speaker->faceAnimator->Play(line->faceClip);
     if (speaker->characterSource) speaker->characterSource->PlayClip(clip);
-    Log::Info("Line {}", KeyOf(name, number));
+    Log::Info("Line {}", VoiceLines::SubtitleKey(name, number));
     return clip;
 }
 
 void PhraseManager::SpeakWithSubtitle(std::string_view name, int number, bool evenIfMuted) {
     if (const Asset<AudioClip> clip = Speak(name, number, evenIfMuted)) {
-        subtitleCoroutine.Restart(*this, ShowSubtitle(KeyOf(name, number), clip->Length()));
+        subtitleCoroutine.Restart(*this, ShowSubtitle(VoiceLines::SubtitleKey(name, number), clip->Length()));
     }
 }
 
@@ -149,14 +148,15 @@ void PhraseManager::MuteCharacter(std::string_view name, bool mute) {
 }
 
 Asset<AudioClip> PhraseManager::GetAudioClipForPhrase(std::string_view characterName, int phraseIndex) {
-    Speaker* speaker = FindSpeaker(characterName, true);
-    const Speaker::Recordings* line = speaker ? speaker->Line(phraseIndex) : nullptr;
-    return line ? line->at(CurrentLanguage) : nullptr;
+    if (!FindSpeaker(characterName, true)) return {};
+    const auto* line = VoiceLines::Line(characterName, phraseIndex, static_cast<SetLanguage>(CurrentLanguage));
+    return line ? line->phraseClip : nullptr;
 }
 
 void PhraseManager::CheckLine(const Component& user, std::string_view characterName, int phraseIndex) {
     if (GetAudioClipForPhrase(characterName, phraseIndex)) return;
-    user.Mistake(fmt::format("there is no line {}, or no such speaker", KeyOf(characterName, phraseIndex)));
+    user.Mistake(
+        fmt::format("there is no line {}, or no such speaker", VoiceLines::SubtitleKey(characterName, phraseIndex)));
 }
 
 void WakeUpPhrase::Describe(Type<WakeUpPhrase>& type) {

@@ -11,25 +11,15 @@ class LocalizationUtils;
 class Text;
 class Translator;
 
-/// One speaker of the voice table. Its lines are the rows of the phrase table whose key is a number and its name, such
-/// as 255Mom; their recordings are murmured in its voice.
+/// One speaker of the voice table: where the VoiceLines of that name are played.
 struct DialogueManagerCharacterArray {
-    /// A line in Russian and in English, which serves for every other language.
-    using Recordings = std::array<Asset<AudioClip>, 2>;
-
     static void Describe(Type<DialogueManagerCharacterArray>& type);
 
-    /// Null for a number that the speaker has no line for.
-    const Recordings* Line(int number);
-
     std::string characterName;
+    /// If left out: the source on an object "Voice" somewhere below an object of the character's name.
     Ref<AudioSource> characterSource;
     bool mute = false;
     Ref<Animator> faceAnimator;
-    Voice voice;
-
-private:
-    std::map<int, Recordings> characterPhrases;
 };
 
 /// Plays every spoken line of the game, and shows its subtitle.

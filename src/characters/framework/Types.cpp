@@ -9,6 +9,7 @@ namespace tiptoe {
 void RegisterCharacterFrameworkTypes(TypeRegistry& types) {
     types.Add<PhraseManager, WakeUpPhrase>();
     types.Add<PhraseGroup>();
+    types.AddCheck(VoiceLines::CheckAll);
 }
 
 }  // namespace tiptoe
