@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Environment.h"
 
 namespace tiptoe::playtest {
 
@@ -11,6 +12,7 @@ Photographer::Photographer(std::filesystem::path folder)
 void Photographer::Shoot(const std::filesystem::path& name, bool withInterface) {
     const Device& device = Device::Current();
     context.Resize(device.screenWidth, device.screenHeight);
+    RenderSettings::Current().fullQualityInSoftware = true;
     withInterface ? drawer.Draw() : drawer.DrawWorld();
 
     const std::filesystem::path file = folder / name;

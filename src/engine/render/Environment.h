@@ -65,6 +65,8 @@ struct RenderSettings {
 
     /// Values beyond the four levels count as the nearest.
     int qualityLevel = kHigh;
+    /// A software driver goes without multisampling and fine shadows, which are too slow for play, unless this is set.
+    bool fullQualityInSoftware = false;
     /// A mirrored camera sees the backs of things unless this is set. Other cameras do not heed it.
     bool invertCulling = false;
 };

@@ -60,7 +60,7 @@ void WorldRenderer::Draw(int width, int height) {
     glViewport(0, 0, width, height);
     tools->DrawTextures();
 
-    const int samples = GpuContext::IsSoftware() && !multisampleInSoftware ? 0 : Quality::Current().samples;
+    const int samples = Quality::Current().samples;
     if (samples == 0 || cameras.empty()) return tools->DrawScreen(Vec2(width, height));
     {
         // Samples can be resolved only into a buffer of the very same format, which the screen may not be.

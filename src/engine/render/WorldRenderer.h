@@ -19,9 +19,6 @@ public:
     /// Begins a frame: resets `DrawCounts` and draws every camera, into its texture or into the bound framebuffer.
     void Draw(int width, int height);
 
-    /// Multisampling is too slow on a software driver for play, but not for screenshots.
-    bool multisampleInSoftware = false;
-
 private:
     struct Tools;
 

@@ -10,6 +10,7 @@ struct DrawVertex {
     using Bytes = std::array<std::uint8_t, 4>;
     static constexpr float kMostGlow = 4;
     static GpuMesh MakeGpuMesh();
+    bool Glows() const { return finish[2] > 0; }
 
     Vec3 position;
     std::array<std::int8_t, 4> normal;

@@ -136,8 +136,10 @@ ShadeVolume& Scenery::ShadeOf(int index) {
     for (const RestingPiece candidate : resting) {
         if (candidate.piece->zone != index || !Shades(candidate)) continue;
         const std::vector<std::uint32_t>& indices = candidate.piece->indices;
+        const std::vector<DrawVertex>& vertices = candidate.drawable->restingVertices;
         for (size_t i = 0; i < indices.size(); i += 3) {
-            zone.shade.Add(TriangleAt(candidate.drawable->restingVertices, &indices[i]));
+            // A lampshade must not darken the wall behind it.
+            if (!vertices[indices[i]].Glows()) zone.shade.Add(TriangleAt(vertices, &indices[i]));
         }
     }
     zone.shade.Finish();

@@ -65,7 +65,7 @@ uniform float shadeReach;
 float Openness(vec3 n) {
     float crowding = texture(shade, ((position + n * shadeReach - shadeOrigin) * shadeScale).xzy).r;
     crowding = max(crowding - 0.014, 0.0);
-    return 1.0 / (1.0 + crowding * (3.0 + crowding * 9.0));
+    return 1.0 / (1.0 + crowding * (2.2 + crowding * 9.0));
 }
 #else
 float Openness(vec3 n) { return 1.0; }
@@ -141,7 +141,8 @@ void main() {
 
     // Walls that face different ways differ a little, so that corners read even in flat light.
     vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.09 * n.x * n.x - 0.05 * n.z);
-    vec3 light = ambient * openness + diffuse * (0.35 + 0.65 * openness);
+    // A little warm light is thrown back even into corners.
+    vec3 light = ambient * mix(vec3(0.16, 0.09, 0.05), vec3(1.0), openness) + diffuse * (0.35 + 0.65 * openness);
     // Metal mirrors a bright band over a dark one.
     light *= 1.0 + accent.a * (0.9 * clamp(reflected.y * 2.5 + 0.9, 0.0, 1.0) - 0.45);
     vec3 lit = albedo * (light * finish.w + finish.z);
@@ -152,7 +153,7 @@ void main() {
 #endif
 
     // The tone curve leaves middle values alone and rolls bright ones off toward white.
-    lit += max(max(lit.r, max(lit.g, lit.b)) - 1.0, 0.0) * 0.2;
+    lit += max(max(lit.r, max(lit.g, lit.b)) - 1.05, 0.0) * 0.2;
     vec3 squared = lit * lit;
     vec3 shown = sqrt(lit * inversesqrt(sqrt(1.0 + squared * squared)));
     shown = mix(shown, fogColor * (1.0 - blending.y), clamp(distance * fog.x + fog.y, 0.0, 1.0));

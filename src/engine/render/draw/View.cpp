@@ -1,6 +1,7 @@
 #include "engine/render/draw/View.h"
 
 #include "engine/render/Environment.h"
+#include "engine/render/gpu/GpuHandle.h"
 #include "engine/render/mesh/Mesh.h"
 
 namespace tiptoe {
@@ -32,7 +33,7 @@ float View::PixelsAcross(const Bounds& box) const {
     return Length(box.Size()) * pixelsPerMetre / (perspective ? std::max(Distance(box, eye), 0.01f) : 1);
 }
 
-const Quality& Quality::Current() {
+Quality Quality::Current() {
     static constexpr Quality kLevels[] = {
         {.samples = 4,
          .shadowSize = 2048,
@@ -44,7 +45,13 @@ const Quality& Quality::Current() {
         {.shadowSize = 1024, .leastPixels = 5},
         {.leastPixels = 7},
     };
-    return kLevels[std::clamp(RenderSettings::Current().qualityLevel, RenderSettings::kHigh, RenderSettings::kLowest)];
+    const RenderSettings& settings = RenderSettings::Current();
+    Quality quality = kLevels[std::clamp(settings.qualityLevel, RenderSettings::kHigh, RenderSettings::kLowest)];
+    if (GpuContext::IsSoftware() && !settings.fullQualityInSoftware) {
+        quality.samples = 0;
+        quality.fineShadows = false;
+    }
+    return quality;
 }
 
 }  // namespace tiptoe

@@ -29,7 +29,7 @@ private:
 
 /// What a quality level buys.
 struct Quality {
-    static const Quality& Current();
+    static Quality Current();
 
     int samples;
     /// The side of the sun's shadow map; 0 for none.

@@ -1,0 +1,165 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/OffscreenContext.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/WorldRenderer.h"
+#include "support/TestRun.h"
+
+namespace tiptoe {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+constexpr Vec3 kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kNothing{0};
+
+constexpr const char* kBoxAndWall = R"(
+- {name: Eye, position: [0, 0, -5], Camera: {background: Color}}
+- {name: Box, position: [2, 0, 0], MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{box: 1}]}}
+- {name: Wall, active: false, MeshRenderer: {material: {color: [0, 0, 1], unlit: true}, parts: [{box: [9, 9, .1], at: [0, 0, -2], bevel: 0}]}}
+)";
+
+class Drawing : public testing::Test {
+protected:
+    void Draw() {
+        run.Frames();
+        renderer.Draw(kWidth, kHeight);
+        picture = ReadScreen(kWidth, kHeight);
+    }
+    Vec3 ColorAt(Vec3 point) const {
+        const Vec3 seen = Camera::Main()->WorldToViewportPoint(point);
+        return picture.Get(static_cast<int>(seen.x * kWidth), static_cast<int>((1 - seen.y) * kHeight));
+    }
+    int Count(Vec3 color) const {
+        int count = 0;
+        for (int i = 0; i < kWidth * kHeight; ++i) count += Distance(picture.Get(i % kWidth, i / kWidth), color) < 0.1f;
+        return count;
+    }
+
+    OffscreenContext context{kWidth, kHeight};
+    WorldRenderer renderer;
+    TestRun run{kBoxAndWall};
+    Bitmap picture;
+};
+
+TEST_F(Drawing, BatchedModelsFollowMovesMaterialsAndSwitches) {
+    auto& box = run.Get<MeshRenderer>("Box");
+    Draw();
+    EXPECT_THAT(ColorAt({2, 0, 0}), IsNear(kRed, 0.1f));
+    run["Box"].SetPosition({-2, 0, 0});
+    for (const char* state : {"moving", "resting"}) {
+        Draw();
+        EXPECT_THAT(ColorAt({2, 0, 0}), IsNear(kNothing, 0.1f)) << state;
+        EXPECT_THAT(ColorAt({-2, 0, 0}), IsNear(kRed, 0.1f)) << state;
+        run.Play(1);
+    }
+    box.Materials()[0]->color = {0, 1, 0};
+    Draw();
+    EXPECT_THAT(ColorAt({-2, 0, 0}), IsNear(kGreen, 0.1f));
+    box.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(Count(kNothing), kWidth * kHeight);
+}
+
+TEST_F(Drawing, AMirroredCameraSwapsSidesAndStillSeesFronts) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, 0, -5], Camera: {background: Color, mirrored: true}}
+- {name: Card, MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{quad: 1, at: [2, 0, 0], turn: [0, 180, 0]}]}}
+)");
+    RenderSettings::Current().invertCulling = true;
+    Draw();
+    EXPECT_THAT(Vec3(picture.Get(98, kHeight / 2)), IsNear(kRed, 0.1f));
+}
+
+TEST_F(Drawing, WallsHideModelsAndOutlinesButNotHighlights) {
+    auto& outline = run["Box"].Add<Outline>();
+    outline.color = {0, 1, 0};
+    Draw();
+    EXPECT_GT(Count(kGreen), 30);
+    EXPECT_THAT(ColorAt({2, 0, 0}), IsNear(kRed, 0.1f));
+    run["Wall"].SetActive(true);
+    Draw();
+    EXPECT_EQ(Count(kGreen), 0);
+    outline.seeThrough = true;
+    Draw();
+    EXPECT_GT(Count(kGreen), 30);
+
+    outline.SetEnabled(false);
+    RenderSettings::Current().qualityLevel = RenderSettings::kLowest;
+    Draw();
+    EXPECT_THAT(ColorAt({2, 0, 0}), IsNear(kBlue, 0.1f));
+    EXPECT_EQ(DrawCounts::Current().triangles, 12) << "only the wall is drawn";
+}
+
+TEST_F(Drawing, LampsAndSunKeepToTheirSideOfARoomsBox) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, 8, 0], rotation: [90, 0, 0], Camera: }
+- {name: Cellar, position: [2, 1, 0], RoomLighting: {size: [4, 2, 4], daylight: 0}}
+- name: Kitchen
+  position: [-2, 1, 0]
+  RoomLighting: {size: [4, 2, 4], daylight: 0}
+  MeshRenderer: {parts: [{box: [30, .1, 30], at: [0, -1.05, 0]}]}
+  children: [{name: Lamp, position: [1.5, 0, 0], Light: }]
+)");
+    run.Get<RoomLighting>("Cellar").lit = false;
+    auto& floor = run.Get<MeshRenderer>("Kitchen");
+    for (const int quality : {RenderSettings::kHigh, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = quality;
+        floor.lightMapIndex = 1;
+        Draw();
+        EXPECT_GT(ColorAt({-0.3f, 0, 0}).x, 0.8f);
+        EXPECT_LT(ColorAt({0.3f, 0, 0}).x, 0.2f);
+        EXPECT_GT(ColorAt({6, 0, 0}).x, 0.8f);
+        floor.lightMapIndex = 0;
+        Draw();
+        EXPECT_LT(ColorAt({-0.3f, 0, 0}).x, 0.2f);
+    }
+}
+
+TEST_F(Drawing, AFurnishedRoomTakesFewDrawsAndLooksAlikeAtEveryQuality) {
+    std::stringstream scene;
+    scene << std::ifstream(TestFile("engine/render/Parlour.yaml")).rdbuf();
+    run.OpenText(scene.str());
+    RenderSettings::Current().fullQualityInSoftware = true;
+    const Vec3 sofaBack{-2.2f, 0.8f, -0.1f + 0.2f};
+    Draw();
+    const Vec3 atBest = ColorAt(sofaBack);
+    EXPECT_GT(atBest.y, atBest.x + 0.1f);
+    for (const int quality : {RenderSettings::kMedium, RenderSettings::kLow, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = quality;
+        Draw();
+        EXPECT_THAT(ColorAt(sofaBack), IsNear(atBest, 0.1f)) << quality;
+    }
+    EXPECT_LE(DrawCounts::Current().draws, 8);
+}
+
+TEST_F(Drawing, ACamerasTextureShowsOnAModelTheRightWayUp) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, 0, 3], rotation: [0, 180, 0], Camera: }
+- {name: Spy, position: [0, 100, 0], Camera: {background: Color, backgroundColor: [0, 0, 1]}}
+- {name: Above, position: [0, 102, 3], MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{box: [9, 4, 1]}]}}
+- {name: Screen, MeshRenderer: {material: {unlit: true}, parts: [{quad: 2}]}}
+)");
+    run.Get<MeshRenderer>("Screen").Materials()[0]->texture = run.Get<Camera>("Spy").targetTexture =
+        Texture::Blank(64, 64);
+    Draw();
+    EXPECT_THAT(ColorAt({0, 0.5f, 0}), IsNear(kRed, 0.2f));
+    EXPECT_THAT(ColorAt({0, -0.5f, 0}), IsNear(kBlue, 0.2f));
+}
+
+TEST_F(Drawing, AScreenshotDecodesAndADamagedOneIsSkipped) {
+    Draw();
+    ASSERT_TRUE(picture.SavePng(run.DataFolder() / "shot.png"));
+    std::ifstream file(run.DataFolder() / "shot.png", std::ios::binary);
+    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(file), {});
+    EXPECT_TRUE(Bitmap::Decode(bytes).value().pixels == picture.pixels);
+    bytes.resize(bytes.size() / 2);
+    EXPECT_FALSE(Texture::FromPng(bytes));
+    EXPECT_TRUE(run.Logged("damaged"));
+}
+
+}  // namespace
+}  // namespace tiptoe

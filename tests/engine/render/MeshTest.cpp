@@ -1,0 +1,116 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/draw/Piece.h"
+#include "support/TestRun.h"
+
+namespace tiptoe {
+namespace {
+
+std::string Model(std::string_view parts) {
+    return fmt::format("- {{name: Model, MeshRenderer: {{parts: [{}]}}}}", parts);
+}
+
+/// Right only if the mesh is closed and all its triangles face outward.
+float VolumeOf(const Mesh& mesh) {
+    const auto corner = [&mesh](size_t i) { return mesh.vertices[mesh.indices[i]].position + Vec3(3, 5, 7); };
+    double volume = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2)));
+    return static_cast<float>(volume / 6);
+}
+
+TEST(Parts, ShapesAreClosedAndFaceOutward) {
+    const std::pair<const char*, float> volumes[] = {
+        {"{box: [1, 2, 3]}", 6},
+        {"{box: 2, bevel: 1}", 4.19f * 0.93f},
+        {"{span: [[1, 1, 1], [0, 3, 0]], bevel: 0}", 2},
+        {"{ellipsoid: [1, 2, .5]}", 4.19f},
+        {"{dome: 1}", 2.09f},
+        {"{cylinder: [1, 2], arc: 180}", kPi},
+        {"{cone: [1, 0, 3]}", kPi},
+        {"{capsule: [1, 3]}", 4.19f + kPi},
+        {"{torus: [2, .5]}", kPi * kPi * 0.9f},
+        {"{lathe: [[0, 1], [1, 1], [1, 0], [0, 0]]}", kPi},
+        {"{extrude: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], depth: 1}", 3},
+        {"{tube: [[0, 0, 0], [0, 20, 0]], radius: .5}", 5 * kPi},
+        {"{box: 1, taper: 0, bevel: 0}", 1 / 3.f},
+        {"{box: 1, at: [2, 0, 2], mirror: xz, repeat: 2, step: [0, 2, 0]}", 8},
+    };
+    TestRun run;
+    for (const auto& [part, volume] : volumes) {
+        run.OpenText(Model(part));
+        EXPECT_NEAR(VolumeOf(run.Get<MeshRenderer>().GetMesh()), volume, volume * 0.05f) << part;
+    }
+}
+
+TEST(Parts, GroupsPlaceTheirPartsAndPassTheirMaterialDown) {
+    TestRun run(
+        Model("{box: 1, base: 0, material: Oak},"
+              "{turn: [0, 90, 0], material: Red, parts: [{box: 1, base: [0, 2, 3]}]}"));
+    auto& model = run.Get<MeshRenderer>();
+    EXPECT_THAT(model.WorldBounds().min, IsNear(Vec3(-0.5f, 0, -0.5f), 1e-4f));
+    EXPECT_THAT(model.WorldBounds().max, IsNear(Vec3(3.5f, 3, 0.5f), 1e-4f));
+    EXPECT_EQ(model.Materials()[model.GetMesh().vertices.back().slot].Name(), "Red");
+}
+
+TEST(Parts, MistakesAreReportedAndLeftOut) {
+    for (const char* part :
+         {"{at: 1}", "{box: 1, sphere: 1}", "{box: [1, -1, 1]}", "{span: [1]}", "{box: 1, ring: 0}"}) {
+        TestRun run(Model(part));
+        EXPECT_EQ(run.TakeFaults(), 1) << part;
+        EXPECT_TRUE(run.Get<MeshRenderer>().GetMesh().indices.empty()) << part;
+    }
+}
+
+TEST(Pieces, AFloorIsSharedOutAmongRoomsWithNothingLost) {
+    TestRun run(Model("{quad: [10, 10], turn: [-90, 0, 0]}"));
+    const Material material;
+    const Mat4 placement(1);
+    DressedMesh floor;
+    floor.Dress(run.Get<MeshRenderer>().GetMesh(), {&material, 1}, 1, {}, &placement);
+    const Bounds closetRoomCellar[] = {{{0, 0, 0}, {1, 2, 1}}, {{0, 0, 0}, {4, 2, 3}}, {{-5, -2, -5}, {5, 0, 5}}};
+    std::array<float, 4> areas{};
+    for (const Piece& piece : CutIntoPieces(floor, closetRoomCellar)) {
+        for (size_t i = 0; i < piece.indices.size(); i += 3) {
+            areas[piece.zone] += AreaVector(TriangleAt(floor.vertices, &piece.indices[i])).y;
+        }
+    }
+    EXPECT_THAT(areas, testing::Pointwise(testing::FloatNear(0.01f), {88.f, 1.f, 11.f, 0.f}));
+}
+
+TEST(Camera, RaysAndProjectionsAgreeAlsoInAMirror) {
+    TestRun run("- {name: Eye, position: [1, 2, 3], rotation: [0, 90, 0], Camera: {fieldOfView: 90}}");
+    Camera& camera = *Camera::Main();
+    const Vec3 aheadRightAbove{3, 3, 2};
+    for (const bool mirrored : {false, true}) {
+        camera.mirrored = mirrored;
+        const Vec3 pixel = camera.WorldToScreenPoint(aheadRightAbove);
+        EXPECT_THAT(pixel, IsNear(Vec3(mirrored ? 460 : 820, 540, 2), 0.01f));
+        EXPECT_THAT(camera.ScreenPointToRay(pixel).At(std::sqrt(6.f)), IsNear(aheadRightAbove, 1e-3f));
+    }
+    EXPECT_TRUE(camera.HasInView(aheadRightAbove));
+    EXPECT_FALSE(camera.HasInView({-3, 2, 3}));
+}
+
+struct Splashes : Component, ParticleListener {
+    void OnParticleCollision(Object&, Vec3 point) override { points.push_back(point); }
+    std::vector<Vec3> points;
+};
+
+TEST(Particles, CollideUndrawnAndLeaveTheGamesChanceAlone) {
+    TestRun run(R"(
+- {name: Wall, position: [0, 0, 2.5], BoxCollider: {size: [9, 9, 1]}}
+- {name: Jet, Splashes: , ParticleSystem: {burst: 5, rate: 0, speed: 4, collides: true}}
+)",
+                {}, TestRun::TypesWith<Splashes>());
+    RandomGenerator untouched = Random::Generator();
+    run.Get<ParticleSystem>().Play();
+    run.Play(0.8f);
+    ASSERT_EQ(run.Get<Splashes>().points.size(), 5u);
+    EXPECT_NEAR(run.Get<Splashes>().points[0].z, 2, 0.01f);
+    EXPECT_EQ(Random::Generator().Next(), untouched.Next());
+}
+
+}  // namespace
+}  // namespace tiptoe
