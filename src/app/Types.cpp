@@ -1,6 +1,7 @@
 #include "app/Types.h"
 
 #include "characters/framework/Types.h"
+#include "core/gameflow/Types.h"
 #include "core/interactions/Types.h"
 #include "core/inventory/Types.h"
 #include "core/localisation/Types.h"
@@ -11,6 +12,8 @@
 #include "engine/Types.h"
 #include "engine/describe/TypeRegistry.h"
 #include "frontend/hud/Types.h"
+#include "frontend/menus/Types.h"
+#include "monetisation/placement/Types.h"
 #include "monetisation/services/Types.h"
 #include "prank/Types.h"
 #include "world/audio/Types.h"
@@ -37,7 +40,10 @@ TypeRegistry RegisterAll() {
     RegisterSettingsTypes(types);
     RegisterInteractionTypes(types);
     RegisterInventoryTypes(types);
+    RegisterGameFlowTypes(types);
     RegisterHudTypes(types);
+    RegisterMenuTypes(types);
+    RegisterAdPlacementTypes(types);
     RegisterAppServiceTypes(types);
     RegisterPrankTypes(types);
     RegisterCharacterFrameworkTypes(types);

@@ -1,5 +1,6 @@
 #include "core/player/FP_Health.h"
 
+#include "core/gameflow/GameManager.h"
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Head.h"
 #include "engine/physics/CharacterController.h"
@@ -11,6 +12,7 @@ namespace {
 
 /// Seconds of air regained in a second.
 constexpr float kRecovery = 2;
+constexpr float kSinkingSeconds = 3;
 constexpr Vec3 kSinkingGravity{0, -0.5f, 0};
 
 }  // namespace
@@ -21,7 +23,7 @@ void FP_Health::Describe(Type<FP_Health>& type) {
     type.Field("FP_HealthIsOn", &FP_Health::FP_HealthIsOn);
     type.Field("bubbles", &FP_Health::bubbles).Field("fpCamera", &FP_Health::fpCamera);
     type.Operation("UnderWater", &FP_Health::UnderWater).Operation("Bubbles", &FP_Health::Bubbles);
-    type.Operation("Died", &FP_Health::Died);
+    type.Operation("Died", &FP_Health::Died).Operation("DeadScreenInvoke", &FP_Health::DeadScreenInvoke);
 }
 
 void FP_Health::OnUpdate() {
@@ -43,6 +45,12 @@ void FP_Health::Died() {
     Physics::SetGravity(kSinkingGravity);
     fpCamera->Require<Rigidbody>().SetKinematic(false);
     Bubbles(false);
+    CallLater("DeadScreenInvoke", kSinkingSeconds);
+}
+
+void FP_Health::DeadScreenInvoke() {
+    GameManager::instance->SetCurrentEndingName("Drowned");
+    GameManager::instance->OpenEndingUI();
 }
 
 }  // namespace tiptoe

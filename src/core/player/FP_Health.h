@@ -17,6 +17,7 @@ public:
     void Bubbles(bool isOn) { bubbles->SetActive(isOn); }
     /// Lets the camera sink to the bottom, and then shows the ending.
     void Died();
+    void DeadScreenInvoke();
 
     bool FP_HealthIsOn = true;
     bool isDied = false;

@@ -1,5 +1,6 @@
 #include "frontend/hud/UiManager.h"
 
+#include "core/gameflow/GameManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/services/TolvHaptics.h"
+#include "monetisation/services/TolvLoading.h"
 #include "prank/CoinsManager.h"
 
 namespace tiptoe {
@@ -64,6 +66,7 @@ void UiManager::Describe(Type<UiManager>& type) {
         .Operation("Failed", &T::Failed)
         .Operation("Complete", &T::Complete);
     type.Operation("Revive", &T::Revive).Operation("OpenShop", &T::OpenShop).Operation("MakeLoad", &T::MakeLoad);
+    type.Operation("Home", &T::Home).Operation("Restart", &T::Restart).Operation("Next", &T::Next);
     type.Operation("ActivateFakeLoading", &T::ActivateFakeLoading);
     type.Operation("ModeMenuOpener", &T::ModeMenuOpener).Operation("CheatMenuOpener", &T::CheatMenuOpener);
     type.Operation("OpenSettingPanel", &T::OpenSettingPanel).Operation("CheckSliderValue", &T::CheckSliderValue);
@@ -153,10 +156,15 @@ void UiManager::Revive() {
     SwitchVolumes(true);
     FailedPanel->SetActive(false);
     Time::SetScale(1);
+    GameManager::instance->Revive();
     Focus(false);
     Show(PauseBtn, true);
     HandlePunishment(false);
 }
+
+void UiManager::Home() { TolvLoading::Instance->DefaultLoadScene("MainMenu"); }
+
+void UiManager::Restart() { TolvLoading::Instance->DefaultLoadScene("GamePlay"); }
 
 void UiManager::HandlePunishment(bool punished) {
     Show(CustomizationButton, !punished);

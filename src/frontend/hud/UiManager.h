@@ -36,6 +36,9 @@ public:
     void Failed();
     void Complete();
     void Revive();
+    void Home();
+    void Restart();
+    void Next() { Restart(); }
     void OpenShop() { Time::SetScale(0); }
     Sequence MakeLoad(std::string Name);
     Sequence ActivateFakeLoading();

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tiptoe {
+
+class Animation_Controller;
+class Animator;
+class Audio_Pause;
+class AudioListener;
+class Camera;
+class Canvas;
+class Director;
+class EventMaganger;
+class EventPractice;
+class FP_Control;
+class FP_Lookpad;
+class FP_Mode;
+class GameTimer;
+class InteractionRaycaster;
+class MixerAudio;
+class MusicManager;
+class PracticeAds;
+class Slider;
+class Text;
+class Toggle;
+class Translator;
+
+/// Runs a game in the house: its start, the settings, the modes that freeze the player, the endings and the revival.
+/// Each of these has a source file of its own.
+class GameManager : public Component {
+public:
+    static void Describe(Type<GameManager>& type);
+    /// The first created.
+    static inline Ref<GameManager> instance;
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    // Starting and leaving.
+    void PressToStart();
+    void StartGame();
+    void SetGameStarted(bool started) { isGameStarted = started; }
+    void GameStarted() { isGameStarted = true; }
+    void RestartGame();
+    void OpenBackRoomsScene();
+    void CameraTimeline(bool on);
+    void CameraController(bool on);
+
+    // Settings. Volumes are from 0 to 1.
+    void SettingsGame();
+    void SettingsBack() { ShowOnlyMenu(menu_Pause); }
+    void ChangeMusicVolume(float volume);
+    void ChangeEffectsVolume(float volume);
+    void ChangeSensitivity(float sensitivity);
+
+    // The modes that freeze the player.
+    /// Refused before the game has started, under a panel, behind the black screen and after his death.
+    void PauseGame();
+    void StopGame();
+    void ResumeGame();
+    void AdsPauseGame() { HoldForAds(true); }
+    void AdsResumeGame() { HoldForAds(false); }
+    /// For a panel that fills the screen while the house lives on.
+    void OpenUIPanel();
+    void CloseUIPanel();
+    void OpenViewObject() { SetViewingObject(true); }
+    void CloseViewObject();
+    void DeadScreen();
+
+    // Endings.
+    /// After "Cheat" only "Belt" and "Drowned" are taken.
+    void SetCurrentEndingName(std::string_view name);
+    /// Shows the named ending and, outside Practice, records it.
+    void OpenEndingUI();
+    void StartBeltEnding();
+    void ResetBeltTimeline();
+    /// Plays on after the belt ending.
+    void Revive();
+    /// Ends the running punishment of either parent.
+    void CompletePUnishMentMom();
+
+    /// From half a second after StartGame until an ending.
+    bool isGameStarted = false;
+    bool isOpenUIPanel = false, isOpenViewObj = false, isBlackScreen = false, isDead = false;
+    /// Whether the touch controls come back after a panel.
+    bool isMobileIput = false;
+    int isSayHello = 0;
+    float Sensitivity = 2;
+    /// "Desktop" or "Mobile".
+    std::string currentPlatform = "Desktop";
+    std::string currentEndingName = "Gate";
+
+    Ref<FP_Control> controller;
+    Ref<FP_Lookpad> _FP_Lookpad;
+    Ref<Object> cameraController, inventory, crossChair;
+    /// The touch controls.
+    Ref<Canvas> canvasFP;
+    /// What the friend's ending switches off.
+    List<Ref<Object>> TurnOffThings;
+
+private:
+    static void DescribeSettings(Type<GameManager>& type);
+    static void DescribeModes(Type<GameManager>& type);
+    static void DescribeEndings(Type<GameManager>& type);
+
+    void OpenLevel();
+    void WakeUp();
+    void VideoTut();
+    void ShowHintButtonIfDue();
+
+    bool IsMobile() const { return currentPlatform == "Mobile"; }
+    void DefinePlatform();
+    void SaveToggle();
+    void LoadSettings();
+    void ApplySensitivity();
+
+    /// An empty reference hides them all.
+    void ShowOnlyMenu(const Ref<Object>& menu);
+    void Freeze(bool frozen);
+    void HoldForAds(bool held);
+    void SetUIPanel(bool open);
+    void SetViewingObject(bool viewing);
+    void ShowButtons(bool shown);
+
+    void TakeViewFromPlayer();
+
+    Ref<Canvas> canvasMenu, canvasGame, canvasBlackScreen;
+    Ref<Object> ButtonPause, buttonHint, _deadScreen;
+    Ref<Object> menu_Main, menu_Pause, menu_Settings, menu_Privacy, button_Exit, button_Privacy;
+    Ref<Slider> MusicSlider, EffectsSlider, SensitivitySlider;
+    Ref<Toggle> toggleTouch;
+    Ref<Object> panelEndings;
+    Ref<Text> endNameText, endDescriptionText;
+
+    Ref<Object> cameraTimeline;
+    Ref<AudioListener> cameraTimelineAudioListener, audioListenerController;
+    Ref<Director> startGame, wakeUp, dadGateEnding, momGateEnding, beltEnding;
+    Ref<Animation_Controller> gate;
+    Ref<Object> zavaruObj, playerFoots;
+    Ref<Animator> faceAnimDad;
+    Ref<Camera> dadCatchCamera, momCatchCamera;
+
+    Ref<InteractionRaycaster> interactionRaycaster;
+    Ref<MixerAudio> mixerAudio;
+    Ref<Audio_Pause> script_Audio_Pause;
+    Ref<MusicManager> musicManager;
+    Ref<GameTimer> gameTimer;
+    Ref<Translator> translator;
+    Ref<PracticeAds> practiceAds;
+    Ref<EventMaganger> eventManager;
+    Ref<EventPractice> eventPractice;
+    Ref<FP_Mode> fpMode;
+
+    bool isFirstStartGame = true;
+    bool usePowerTutthroughHere = false;
+};
+
+}  // namespace tiptoe

@@ -1,0 +1,98 @@
+// How the game manager ends a game, and brings it back.
+
+#include "core/gameflow/Endings.h"
+#include "core/gameflow/FP_Mode.h"
+#include "core/gameflow/GameManager.h"
+#include "core/interactions/InteractionRaycaster.h"
+#include "core/localisation/Translator.h"
+#include "core/player/FP_Control.h"
+#include "core/settings/Clocks.h"
+#include "core/settings/DifficultyLevel.h"
+#include "engine/animation/Animator.h"
+#include "engine/cinematics/Director.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "frontend/hud/UiManager.h"
+#include "monetisation/ads/AdsManager.h"
+#include "monetisation/placement/PracticeAds.h"
+#include "monetisation/services/TolvHaptics.h"
+#include "world/cutscenes/Animation_Controller.h"
+
+namespace tiptoe {
+
+void GameManager::DescribeEndings(Type<GameManager>& type) {
+    using T = GameManager;
+    type.Field("currentEndingName", &T::currentEndingName).Field("panelEndings", &T::panelEndings);
+    type.Field("endNameText", &T::endNameText).Field("endDescriptionText", &T::endDescriptionText);
+    type.Field("translator", &T::translator).Field("practiceAds", &T::practiceAds).Field("gate", &T::gate);
+    type.Field("dadGateEnding", &T::dadGateEnding).Field("momGateEnding", &T::momGateEnding);
+    type.Field("beltEnding", &T::beltEnding).Field("faceAnimDad", &T::faceAnimDad);
+    type.Field("dadCatchCamera", &T::dadCatchCamera).Field("momCatchCamera", &T::momCatchCamera);
+    type.Field("zavaruObj", &T::zavaruObj).Field("playerFoots", &T::playerFoots);
+    type.Field("TurnOffThings", &T::TurnOffThings);
+    type.Operation("SetCurrentEndingName", &T::SetCurrentEndingName).Operation("OpenEndingUI", &T::OpenEndingUI);
+    type.Operation("StartBeltEnding", &T::StartBeltEnding).Operation("ResetBeltTimeline", &T::ResetBeltTimeline);
+    type.Operation("Revive", &T::Revive).Operation("CompletePUnishMentMom", &T::CompletePUnishMentMom);
+}
+
+void GameManager::SetCurrentEndingName(std::string_view name) {
+    if (currentEndingName != kCheatEnding || name == "Belt" || name == "Drowned") currentEndingName = name;
+}
+
+void GameManager::OpenEndingUI() {
+    practiceAds->StopCoroutineAds();
+    OpenUIPanel();
+    gameTimer->StopTime();
+
+    const Ending& ending = EndingNamed(currentEndingName);
+    panelEndings->SetActive(true);
+    translator->Show(*endNameText, ending.title);
+    translator->Show(*endDescriptionText, ending.description);
+    if (ending.IsRecorded() && DifficultyLevel::Instance->difficulty != Difficulty::Practice) {
+        fpMode->EndComplete(ending.completionKey);
+    }
+}
+
+void GameManager::TakeViewFromPlayer() {
+    isGameStarted = false;
+    if (buttonHint) buttonHint->SetActive(false);
+    CameraController(false);
+    controller->enableController = false;
+    canvasGame->SetEnabled(false);
+    canvasFP->SetEnabled(false);
+}
+
+void GameManager::StartBeltEnding() {
+    if (dadCatchCamera) dadCatchCamera->SetEnabled(false);
+    if (faceAnimDad) faceAnimDad->SetBool("Sleep", false);
+    if (momCatchCamera) momCatchCamera->SetEnabled(false);
+    controller->Owner().SetActive(false);
+    TakeViewFromPlayer();
+    cameraTimeline->SetActive(true);
+    UiManager::Instance->Failed();
+}
+
+void GameManager::ResetBeltTimeline() {
+    beltEnding->Pause();
+    beltEnding->SetTime(0);
+}
+
+void GameManager::Revive() {
+    controller->Owner().SetActive(true);
+    isGameStarted = true;
+    CameraController(true);
+    controller->enableController = true;
+    interactionRaycaster->SetEnabled(true);
+    ShowHintButtonIfDue();
+    canvasGame->SetEnabled(true);
+    if (controller->enableMobileInput) canvasFP->SetEnabled(true);
+    cameraTimeline->SetActive(false);
+}
+
+void GameManager::CompletePUnishMentMom() {
+    AdsManager::PresistAdCalling();
+    TolvHaptics::Play(VibrationTypes::Reward);
+}
+
+}  // namespace tiptoe

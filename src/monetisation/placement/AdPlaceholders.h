@@ -1,0 +1,48 @@
+#pragma once
+
+// The house's own ad hooks. They last the run and show nothing: all advertising goes through AdsManager.
+
+#include "engine/scene/Component.h"
+
+namespace tiptoe {
+
+class GameManager;
+
+class BannerAds : public Component {
+public:
+    static void Describe(Type<BannerAds>& type);
+
+    void OnCreate() override { Owner().MakePersistent(); }
+    void HandleAdLoaded();
+
+private:
+    bool isBannerLoaded = false;
+};
+
+class InterstitialAds : public Component {
+public:
+    static void Describe(Type<InterstitialAds>& type);
+
+    void OnCreate() override { Owner().MakePersistent(); }
+    /// None is ever shown, so the interval since the last has always passed.
+    static bool CanShowAd() { return true; }
+};
+
+class RewardedAds : public Component {
+public:
+    static void Describe(Type<RewardedAds>& type);
+
+    void OnCreate() override { Owner().MakePersistent(); }
+    void InitializeGameManager();
+    /// Grants the reward without an ad.
+    static void ShowRewardedAd(const std::function<void()>& onReward) { onReward(); }
+
+private:
+    Ref<GameManager> gameManager;
+};
+
+/// These two only mark their objects.
+class AddDestroyer : public Component {};
+class TolvAdsSafeArea : public Component {};
+
+}  // namespace tiptoe

@@ -1,0 +1,51 @@
+#include "monetisation/placement/AdWidgets.h"
+
+#include "core/localisation/LocalizationUtils.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Find.h"
+#include "monetisation/ads/AdsManager.h"
+#include "monetisation/services/TolvHaptics.h"
+
+namespace tiptoe {
+
+void GoToLink::Describe(Type<GoToLink>& type) {
+    type.Field("desktopLink", &GoToLink::desktopLink).Operation("OpenLink", &GoToLink::OpenLink);
+}
+
+void GoToLink::OpenLink() { Application::OpenUrl(url); }
+
+void OpenTgOrYoutube::Describe(Type<OpenTgOrYoutube>& type) {
+    using T = OpenTgOrYoutube;
+    type.Field("tgLink", &T::tgLink).Field("youTubeLink", &T::youTubeLink).Operation("OpenLink", &T::OpenLink);
+}
+
+void OpenTgOrYoutube::OnStart() { localizationUtils = Find<LocalizationUtils>(); }
+
+void OpenTgOrYoutube::OpenLink() {
+    constexpr int kRussian = 0;
+    Application::OpenUrl(localizationUtils->languageId == kRussian ? tgLink : youTubeLink);
+}
+
+void SkipPuzzleAds::Describe(Type<SkipPuzzleAds>& type) {
+    using T = SkipPuzzleAds;
+    type.Field("onWatchedReward", &T::onWatchedReward);
+    type.Operation("SkipPuzzle", &T::SkipPuzzle).Operation("StartEvent", &T::StartEvent);
+}
+
+void SkipPuzzleAds::SkipPuzzle() {
+    StartEvent();
+    AdsManager::PresistAdCalling();
+    TolvHaptics::Play(VibrationTypes::Reward);
+}
+
+void PauseOnShow::Describe(Type<PauseOnShow>& type) { type.Operation("PauseApp", &PauseOnShow::PauseApp); }
+
+void PauseOnShow::PauseApp(bool state) {
+    constexpr float kCreep = 0.0001f;
+    AudioListener::SetPaused(state);
+    if (state && Time::Scale() != kCreep) currentTimeScale = Time::Scale();
+    Time::SetScale(state ? kCreep : currentTimeScale);
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,17 @@
+#include "monetisation/placement/Types.h"
+
+#include "engine/describe/TypeRegistry.h"
+#include "monetisation/placement/AdPlaceholders.h"
+#include "monetisation/placement/AdWidgets.h"
+#include "monetisation/placement/PracticeAds.h"
+#include "monetisation/placement/TimelineAdsController.h"
+
+namespace tiptoe {
+
+void RegisterAdPlacementTypes(TypeRegistry& types) {
+    types.Add<BannerAds, InterstitialAds, RewardedAds, AddDestroyer, TolvAdsSafeArea>();
+    types.Add<GoToLink, OpenTgOrYoutube, SkipPuzzleAds, PauseOnShow>();
+    types.Add<PracticeAds, TimelineAdsController, TolvPlayable>();
+}
+
+}  // namespace tiptoe

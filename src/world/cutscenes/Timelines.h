@@ -1,0 +1,65 @@
+#pragma once
+
+// What ties cutscenes to the game.
+
+#include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
+
+namespace tiptoe {
+
+class Button;
+class Director;
+
+/// Jumps to the last tenth of a second, so that the cutscene ends by itself.
+void SkipToLastMoment(Director& director);
+
+/// Plays and skips one cutscene.
+class TimelineController : public Component {
+public:
+    static void Describe(Type<TimelineController>& type);
+
+    void SetPlayerAndPlay();
+    void SkipCutScene();
+
+private:
+    Ref<Director> director;
+};
+
+/// While it is enabled the player is out of the game, the cutscene's cameras have the screen and the HUD is in focus.
+class TimelineEvents : public Component {
+public:
+    static void Describe(Type<TimelineEvents>& type);
+
+    void OnEnable() override { SetInTimeline(true); }
+    void OnDisable() override { SetInTimeline(false); }
+
+private:
+    void SetInTimeline(bool playing);
+
+    bool isSkipAble = false;
+    Ref<TimelineController> Controller_Timeline;
+    /// Hidden for as long as it lasts.
+    List<Ref<Object>> TimelineEssentails;
+    EventList OnEnableEvents, OnDisableEvents;
+};
+
+/// Serves the buttons that skip, pause and resume cutscenes.
+class SkipTimeline : public Component {
+public:
+    static void Describe(Type<SkipTimeline>& type);
+
+    /// Skips the first that is playing.
+    void Skip();
+    void DirectorPause();
+    // These act on the one paused last, if there is one.
+    void SkipNew();
+    void TwoXPlayback();
+
+private:
+    List<Ref<Director>> playableDirectors;
+    bool IsTwoXPlayingBack = false;
+    Ref<Button> twoXspeedBtn;
+    Ref<Director> Gotten_Director;
+};
+
+}  // namespace tiptoe
