@@ -17,6 +17,7 @@
 #include "monetisation/services/Types.h"
 #include "prank/Types.h"
 #include "world/audio/Types.h"
+#include "world/chores/Types.h"
 #include "world/cutscenes/Types.h"
 #include "world/environment/Types.h"
 #include "world/events/Types.h"
@@ -34,6 +35,7 @@ TypeRegistry RegisterAll() {
     RegisterWorldAudioTypes(types);
     RegisterHelperTypes(types);
     RegisterCutsceneTypes(types);
+    RegisterChoreTypes(types);
     RegisterServicesTypes(types);
     RegisterSavingTypes(types);
     RegisterLocalisationTypes(types);
