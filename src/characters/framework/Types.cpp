@@ -1,7 +1,10 @@
 #include "characters/framework/Types.h"
 
+#include "characters/framework/AI_Vision.h"
+#include "characters/framework/HeadLookAt.h"
 #include "characters/framework/PhraseGroup.h"
 #include "characters/framework/PhraseManager.h"
+#include "characters/framework/WayPoint.h"
 #include "engine/describe/TypeRegistry.h"
 
 namespace tiptoe {
@@ -9,6 +12,8 @@ namespace tiptoe {
 void RegisterCharacterFrameworkTypes(TypeRegistry& types) {
     types.Add<PhraseManager, WakeUpPhrase>();
     types.Add<PhraseGroup>();
+    types.Add<AI_Vision, HeadLookAt, AI_LookAt>();
+    types.Add<WayPointPlayer, WayPointZavaru, WayPointFishman, WayPointVavi, WayPointRadu>();
     types.AddCheck(VoiceLines::CheckAll);
 }
 
