@@ -1,7 +1,6 @@
 #include "characters/framework/HeadLookAt.h"
 
 #include "characters/framework/AI_Vision.h"
-#include "characters/mom/Mom.h"
 
 namespace tiptoe {
 
@@ -54,7 +53,6 @@ void HeadLookAt::Describe(Type<HeadLookAt>& type) {
 }
 
 void HeadLookAt::OnStart() {
-    mom = Mom::Instance();
     for (HeadLookAtData& bone : m_LookAtBones) {
         m_IsValid &= static_cast<bool>(bone.m_Bone);
         if (!bone.m_Bone) continue;
@@ -65,9 +63,9 @@ void HeadLookAt::OnStart() {
 
 void HeadLookAt::OnUpdate() {
     if (!isGlobal) return;
-    if (_AI_Vision) isLookAtPlayer = _AI_Vision->isTargetInSight && !(mom && mom->isPlayerInDark);
+    if (_AI_Vision) isLookAtPlayer = _AI_Vision->isTargetInSight;
     if (!Fade()) return;
-    if (isForceLookAtPlayer || (!isForceLookAtTarget && isLookAtPlayer && !(mom && mom->isPractice))) {
+    if (isForceLookAtPlayer || (!isForceLookAtTarget && isLookAtPlayer)) {
         target = playerTarget;
     } else if (isLookAtTarget) {
         target = currentTarget;
