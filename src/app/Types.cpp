@@ -1,6 +1,8 @@
 #include "app/Types.h"
 
+#include "characters/creature/Types.h"
 #include "characters/framework/Types.h"
+#include "characters/others/Types.h"
 #include "core/gameflow/Types.h"
 #include "core/interactions/Types.h"
 #include "core/inventory/Types.h"
@@ -48,6 +50,8 @@ TypeRegistry RegisterAll() {
     RegisterAdPlacementTypes(types);
     RegisterAppServiceTypes(types);
     RegisterPrankTypes(types);
+    RegisterOtherCharacterTypes(types);
+    RegisterCreatureTypes(types);
     RegisterCharacterFrameworkTypes(types);
     return types;
 }

@@ -160,9 +160,13 @@ void AI_LookAt::Describe(Type<AI_LookAt>& type) {
     type.Operation("SetTarget", &T::SetTarget).Operation("SetIsLooking", &T::SetIsLooking);
 }
 
-void AI_LookAt::OnLateUpdate() {
+bool AI_LookAt::WantsToLook() {
     if (_AI_Vision) isTargetInSight = _AI_Vision->isTargetInSight;
-    const bool looks = isLook && (isTargetInSight || isLooking);
+    return isLook && (isTargetInSight || isLooking);
+}
+
+void AI_LookAt::OnLateUpdate() {
+    const bool looks = WantsToLook();
     lookWeightCurrent = MoveTowards(lookWeightCurrent, looks ? lookWeight : 0, kOneBoneFadeRate * Time::Delta());
 
     const Vec3 forward = headTransform->Forward();

@@ -73,11 +73,17 @@ public:
 
     bool isTargetInSight = true;
 
-private:
+protected:
+    /// Also brings `isTargetInSight` up to date.
+    virtual bool WantsToLook();
+
     Ref<Object> target, headTransform;
+    bool isLooking = false;
+
+private:
     Ref<AI_Vision> _AI_Vision;
     float maxHeadAngle = 75, lookWeight = 0.79f, lookWeightCurrent = 0;
-    bool isLook = true, isLooking = false;
+    bool isLook = true;
     Vec3 lastTarget;
 };
 

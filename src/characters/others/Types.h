@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tiptoe {
+
+class TypeRegistry;
+
+void RegisterOtherCharacterTypes(TypeRegistry& types);
+
+}  // namespace tiptoe
