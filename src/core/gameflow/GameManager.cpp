@@ -9,6 +9,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/cinematics/Director.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
@@ -49,7 +50,7 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.Operation("SetGameStarted", &T::SetGameStarted).Operation("GameStarted", &T::GameStarted);
     type.Operation("RestartGame", &T::RestartGame).Operation("OpenBackRoomsScene", &T::OpenBackRoomsScene);
     type.Operation("CameraTimeline", &T::CameraTimeline).Operation("CameraController", &T::CameraController);
-    type.Operation("VideoTut", &T::VideoTut);
+    type.Operation("VideoTut", &T::VideoTut).Operation("ExitGame", &T::ExitGame);
     // Content may bind these; by design they have no effect.
     type.Operation("CursorController", [](T&, bool) {}).Operation("setMoblieInput", [](T&, bool) {});
     type.Operation("UpdateMobileInput", [](T&) {}).Operation("SayHello", [](T&) {});
@@ -140,6 +141,8 @@ void GameManager::RestartGame() {
 }
 
 void GameManager::OpenBackRoomsScene() { Scenes::Load("Level_Backrooms"); }
+
+void GameManager::ExitGame() { Application::Quit(); }
 
 void GameManager::CameraTimeline(bool on) {
     cameraTimeline->Require<Camera>().SetEnabled(on);

@@ -10,6 +10,7 @@ class Audio_Pause;
 class AudioListener;
 class Camera;
 class Canvas;
+class CursorUnlock;
 class Director;
 class EventMaganger;
 class EventPractice;
@@ -44,6 +45,7 @@ public:
     void GameStarted() { isGameStarted = true; }
     void RestartGame();
     void OpenBackRoomsScene();
+    void ExitGame();
     void CameraTimeline(bool on);
     void CameraController(bool on);
 
@@ -128,6 +130,8 @@ private:
     Ref<Canvas> canvasMenu, canvasGame, canvasBlackScreen;
     Ref<Object> ButtonPause, buttonHint, _deadScreen;
     Ref<Object> menu_Main, menu_Pause, menu_Settings, menu_Privacy, button_Exit, button_Privacy;
+    /// Frees the mouse under a panel and in the inspection view.
+    Ref<CursorUnlock> panelCursor;
     Ref<Slider> MusicSlider, EffectsSlider, SensitivitySlider;
     Ref<Toggle> toggleTouch;
     Ref<Object> panelEndings;

@@ -41,7 +41,7 @@ void GameManager::SetCurrentEndingName(std::string_view name) {
 }
 
 void GameManager::OpenEndingUI() {
-    practiceAds->StopCoroutineAds();
+    if (practiceAds) practiceAds->StopCoroutineAds();
     OpenUIPanel();
     gameTimer->StopTime();
 
@@ -70,6 +70,7 @@ void GameManager::StartBeltEnding() {
     controller->Owner().SetActive(false);
     TakeViewFromPlayer();
     cameraTimeline->SetActive(true);
+    CameraTimeline(true);
     UiManager::Instance->Failed();
 }
 

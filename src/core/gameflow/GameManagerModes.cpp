@@ -5,6 +5,7 @@
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Lookpad.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/platform/Cursor.h"
 #include "engine/ui/Canvas.h"
 #include "world/audio/Audio_Pause.h"
 
@@ -18,7 +19,7 @@ void GameManager::DescribeModes(Type<GameManager>& type) {
     type.Field("inventory", &T::inventory).Field("crossChair", &T::crossChair).Field("_deadScreen", &T::_deadScreen);
     type.Field("canvasBlackScreen", &T::canvasBlackScreen).Field("script_Audio_Pause", &T::script_Audio_Pause);
     type.Field("isOpenUIPanel", &T::isOpenUIPanel).Field("isOpenViewObj", &T::isOpenViewObj);
-    type.Field("isBlackScreen", &T::isBlackScreen).Field("isDead", &T::isDead);
+    type.Field("isBlackScreen", &T::isBlackScreen).Field("isDead", &T::isDead).Field("panelCursor", &T::panelCursor);
     type.Operation("PauseGame", &T::PauseGame).Operation("StopGame", &T::StopGame);
     type.Operation("ResumeGame", &T::ResumeGame).Operation("DeadScreen", &T::DeadScreen);
     type.Operation("AdsPauseGame", &T::AdsPauseGame).Operation("AdsResumeGame", &T::AdsResumeGame);
@@ -81,6 +82,7 @@ void GameManager::SetUIPanel(bool open) {
     interactionRaycaster->SetEnabled(!open);
     inventory->SetActive(!open);
     ShowButtons(!open);
+    panelCursor->SetEnabled(open);
 }
 
 void GameManager::OpenUIPanel() {
@@ -98,6 +100,7 @@ void GameManager::SetViewingObject(bool viewing) {
     controller->enableController = !viewing;
     crossChair->SetActive(!viewing);
     ShowButtons(!viewing);
+    panelCursor->SetEnabled(viewing);
     // The item is turned by the look pad, which lies on the touch canvas.
     if (!isMobileIput) controller->EnableMobileInput(viewing);
 }
