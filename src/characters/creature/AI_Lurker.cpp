@@ -1,12 +1,11 @@
 #include "characters/creature/AI_Lurker.h"
 
 #include "characters/framework/PhraseGroup.h"
+#include "characters/others/AIGetRandomPoint.h"
 #include "core/player/FP_Control.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "monetisation/services/SessionManager.h"
 
@@ -18,18 +17,6 @@ constexpr float kPatience = 15, kArrivedWithin = 1, kWakesAfter = 3;
 constexpr const char* kCry = "Mooom!";
 
 }  // namespace
-
-void AIGetRandomPoint::Describe(Type<AIGetRandomPoint>& type) {
-    type.Field("radiusGetRandomPoint", &AIGetRandomPoint::radiusGetRandomPoint);
-}
-
-Vec3 AIGetRandomPoint::GetRandomPoint() const {
-    List<Object*> points = FindAllWithTag("WayPoint");
-    std::erase_if(points, [this](Object* point) {
-        return Distance(point->Position(), Owner().Position()) > radiusGetRandomPoint;
-    });
-    return points.empty() ? Vec3(0) : Random::Pick(points)->Position();
-}
 
 void AI_Lurker::Describe(Type<AI_Lurker>& type) {
     using T = AI_Lurker;

@@ -6,22 +6,11 @@
 
 namespace tiptoe {
 
+class AIGetRandomPoint;
 class AudioSource;
 class FP_Control;
 class NavAgent;
 class PhraseGroup;
-
-/// Picks one of the objects tagged "WayPoint" near its own.
-class AIGetRandomPoint : public Component {
-public:
-    static void Describe(Type<AIGetRandomPoint>& type);
-
-    /// The origin when none is near.
-    Vec3 GetRandomPoint() const;
-
-private:
-    float radiusGetRandomPoint = 20;
-};
 
 /// The creature's brain: it roams, pursues a player it has seen, and sends one it catches home to wake up.
 class AI_Lurker : public Component {

@@ -10,7 +10,7 @@ namespace tiptoe {
 
 void RegisterCreatureTypes(TypeRegistry& types) {
     types.Add<Lurker, Movement, Leg, CylinderMesh>();
-    types.Add<AI_Lurker, AIGetRandomPoint>();
+    types.Add<AI_Lurker>();
 }
 
 }  // namespace tiptoe

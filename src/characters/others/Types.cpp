@@ -1,5 +1,7 @@
 #include "characters/others/Types.h"
 
+#include "characters/others/AIGetRandomPoint.h"
+#include "characters/others/AI_Fish.h"
 #include "characters/others/Dog.h"
 #include "characters/others/DogAudio.h"
 #include "characters/others/DogHeadLookAt.h"
@@ -13,6 +15,7 @@ namespace tiptoe {
 void RegisterOtherCharacterTypes(TypeRegistry& types) {
     types.Add<Dog, DogAudio, DogHeadLookAt>();
     types.Add<Zavaru, Fishman, Vavi, Radu>();
+    types.Add<AI_Fish, AIGetRandomPoint>();
 }
 
 }  // namespace tiptoe
