@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/draw/View.h"
 
@@ -19,6 +20,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("gravity", &T::gravity).Field("drag", &T::drag).Field("spin", &T::spin).Field("collides", &T::collides);
     type.Field("size", &T::size).Field("sizeOverLife", &T::sizeOverLife).Field("alphaOverLife", &T::alphaOverLife);
     type.Field("color", &T::startColor).Field("speck", &T::speck).Field("glows", &T::glows);
+    type.Field("shelter", &T::shelter);
     type.Property("isPlaying", &T::IsPlaying).Property("count", &T::Count);
     type.Operation("Play", &T::Play).Operation("Stop", &T::Stop).Operation("Clear", &T::Clear);
 }
@@ -53,6 +55,10 @@ void ParticleSystem::OnLateUpdate() {
             particles[i] = particles.back();
             particles.pop_back();
         }
+    }
+    if (shelter) {
+        const Bounds dry = shelter->WorldBounds();
+        std::erase_if(particles, [&](const Particle& particle) { return dry.Contains(particle.position); });
     }
     if (!playing) return;
     owed += rate * seconds;

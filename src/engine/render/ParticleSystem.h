@@ -6,6 +6,8 @@
 
 namespace tiptoe {
 
+class Collider;
+
 /// For a component beside a ParticleSystem that `collides`.
 struct ParticleListener {
     virtual void OnParticleCollision(Object& other, Vec3 point) = 0;
@@ -38,6 +40,8 @@ public:
     /// The box around its object in which they are born.
     Vec3 area{0};
     Color startColor;
+    /// Seconds, drawn between two bounds.
+    Vec2 lifetime{1};
 
 private:
     struct Particle {
@@ -57,7 +61,7 @@ private:
     /// 0 is for ever.
     float duration = 0;
     /// Each is drawn between two bounds.
-    Vec2 lifetime{1}, speed{1}, size{0.1f};
+    Vec2 speed{1}, size{0.1f};
     /// Degrees off +Z; 180 is every way.
     float spread = 15;
     /// Downwards, in metres a second squared.
@@ -65,6 +69,8 @@ private:
     float drag = 0, spin = 0;
     Curve sizeOverLife{{{0, 1}}}, alphaOverLife{{{0, 0}, {0.1f, 1}, {0.6f, 1}, {1, 0}}};
     Speck speck = Speck::Soft;
+    /// Particles end within its bounds: a cheap way to keep the weather out of a house.
+    Ref<Collider> shelter;
 
     bool playing = false;
     float played = 0, owed = 0;

@@ -3,6 +3,8 @@
 #include "engine/describe/TypeRegistry.h"
 #include "world/helpers/ChangeValue.h"
 #include "world/helpers/Followers.h"
+#include "world/helpers/Lines.h"
+#include "world/helpers/MaterialChanges.h"
 #include "world/helpers/ParentingHelpers.h"
 #include "world/helpers/PhysicsHelpers.h"
 #include "world/helpers/PoseHelpers.h"
@@ -20,6 +22,7 @@ void RegisterHelperTypes(TypeRegistry& types) {
               ManagerChangePosition, RespawnTo>();
     types.Add<ResetInteraction>();
     types.Add<SpawnItems, SpawnPrefab, SpawnPrefabChildren, Destroy_Object, ObjectController>();
+    types.Add<ChangeColorMaterial, ChangeMaterials, ChangeVertexColor, LineBetweenPoints, LineBetweenPointsCurve>();
 }
 
 }  // namespace tiptoe
