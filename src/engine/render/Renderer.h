@@ -39,6 +39,8 @@ public:
     /// 1 is lit. A RoomLighting that follows this renderer goes by it.
     int lightMapIndex = 1;
     bool castsShadow = true;
+    /// While at rest it is lit as outdoors even inside a room's box, as a roof over an attic must be.
+    bool outdoors = false;
 
 protected:
     /// The materials as content gives them.

@@ -59,7 +59,7 @@ void Drawable::Refresh(const View& view, std::span<const Bounds> rooms, int room
     }
     resting = true;
     settledRooms = roomsVersion;
-    if (!piecesDressed) Settle(rooms);
+    if (!piecesDressed) Settle(renderer.outdoors ? std::span<const Bounds>() : rooms);
 }
 
 void Drawable::RefreshAlone(const View& view) {
