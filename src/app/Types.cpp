@@ -3,6 +3,7 @@
 #include "characters/creature/Types.h"
 #include "characters/framework/Types.h"
 #include "characters/others/Types.h"
+#include "core/console/Types.h"
 #include "core/gameflow/Types.h"
 #include "core/interactions/Types.h"
 #include "core/inventory/Types.h"
@@ -42,6 +43,7 @@ TypeRegistry RegisterAll() {
     RegisterSavingTypes(types);
     RegisterLocalisationTypes(types);
     RegisterSettingsTypes(types);
+    RegisterConsoleTypes(types);
     RegisterInteractionTypes(types);
     RegisterInventoryTypes(types);
     RegisterGameFlowTypes(types);

@@ -1,6 +1,10 @@
 #include "frontend/hud/UiManager.h"
 
+#include "characters/framework/AI_Vision.h"
+#include "characters/others/Zavaru.h"
 #include "core/gameflow/GameManager.h"
+#include "core/services/SharedAudio.h"
+#include "core/settings/DifficultyLevel.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
@@ -15,13 +19,14 @@
 #include "monetisation/services/TolvHaptics.h"
 #include "monetisation/services/TolvLoading.h"
 #include "prank/CoinsManager.h"
+#include "world/chores/Mess.h"
 
 namespace tiptoe {
 
 namespace {
 
-constexpr int kFrameRate = 60, kCompletionCoins = 500;
-constexpr float kFadeRate = 10, kFakeLoadingSeconds = 3;
+constexpr int kFrameRate = 60, kCompletionCoins = 500, kLitterHealth = 2;
+constexpr float kFadeRate = 10, kFakeLoadingSeconds = 3, kEasySightDistance = 0.85f;
 
 /// Not every HUD has every button.
 void Show(const Ref<Object>& object, bool shown) {
@@ -57,7 +62,9 @@ void UiManager::Describe(Type<UiManager>& type) {
         .Field("BookTrigger", &T::BookTrigger);
     type.Field("ZavaruApplyClothing", &T::ZavaruApplyClothing)
         .Field("ZavaruApplyClothingPOs", &T::ZavaruApplyClothingPOs);
+    type.Field("LevelOfDiffulty", &T::LevelOfDiffulty).Field("Mom", &T::Mom).Field("Dad", &T::Dad);
 
+    type.Operation("SetData", &T::SetData).Operation("LoadScene", &T::LoadScene);
     type.Operation("Focus", &T::Focus)
         .Operation("FocusingMine", &T::FocusingMine)
         .Operation("disAlethem", &T::FocusingMine);
@@ -93,6 +100,7 @@ void UiManager::OnCreate() {
 void UiManager::OnStart() {
     Time::SetScale(1);
     Application::SetTargetFrameRate(kFrameRate);
+    if (KeepMe::instance) KeepMe::instance->MuteIt(true);
     GetRandomForFinalClothing();
     DoubleCheck();
 }
@@ -152,6 +160,7 @@ void UiManager::Complete() {
 void UiManager::Revive() {
     AdsManager::PresistAdCalling();
     TolvHaptics::Play(VibrationTypes::ButtonClick);
+    if (ZavaruApplyClothing) ZavaruApplyClothing->Require<Zavaru>().TeleportTo(*ZavaruApplyClothingPOs);
     inPunishment = false;
     SwitchVolumes(true);
     FailedPanel->SetActive(false);
@@ -159,12 +168,27 @@ void UiManager::Revive() {
     GameManager::instance->Revive();
     Focus(false);
     Show(PauseBtn, true);
+    RestoreLitter();
     HandlePunishment(false);
 }
 
-void UiManager::Home() { TolvLoading::Instance->DefaultLoadScene("MainMenu"); }
+void UiManager::RestoreLitter() {
+    for (const Ref<Object>& litter : ParentGarbage) {
+        Garbage& garbage = litter->Require<Garbage>();
+        garbage.isNeedScale = false;
+        litter->SetActive(true);
+        garbage.health = kLitterHealth;
+    }
+}
 
-void UiManager::Restart() { TolvLoading::Instance->DefaultLoadScene("GamePlay"); }
+void UiManager::LoadScene(std::string_view Name) {
+    Time::SetScale(1);
+    TolvLoading::Instance->DefaultLoadScene(std::string(Name));
+}
+
+void UiManager::Home() { LoadScene("MainMenu"); }
+
+void UiManager::Restart() { LoadScene("GamePlay"); }
 
 void UiManager::HandlePunishment(bool punished) {
     Show(CustomizationButton, !punished);
@@ -188,6 +212,15 @@ Sequence UiManager::ActivateFakeLoading() {
 void UiManager::OpenMenu(Object& menu) {
     menu.SetActive(true);
     focusingmine = true;
+}
+
+void UiManager::SetData() {
+    if (!LevelOfDiffulty || LevelOfDiffulty->difficulty != Difficulty::Easy) return;
+    for (const Ref<AI_Vision>& vision : {Mom, Dad}) {
+        if (!vision) continue;
+        vision->sightDistance = kEasySightDistance;
+        vision->obstacleDistance = 0;
+    }
 }
 
 void UiManager::OpenSettingPanel() {

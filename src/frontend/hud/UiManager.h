@@ -6,8 +6,10 @@
 
 namespace tiptoe {
 
+class AI_Vision;
 class Button;
 class CanvasGroup;
+class DifficultyLevel;
 class HighlightEffect;
 class Image;
 class PostProcessVolume;
@@ -39,6 +41,7 @@ public:
     void Home();
     void Restart();
     void Next() { Restart(); }
+    void LoadScene(std::string_view Name);
     void OpenShop() { Time::SetScale(0); }
     Sequence MakeLoad(std::string Name);
     Sequence ActivateFakeLoading();
@@ -46,6 +49,8 @@ public:
     void CheatMenuOpener() { OpenMenu(*CheatingSystemItself); }
 
     // Settings.
+    /// Makes the parents short-sighted on Easy.
+    void SetData();
     void OpenSettingPanel();
     void CheckSliderValue();
     void AdjustVolume();
@@ -95,6 +100,7 @@ public:
     /// Switched off for as long as a catch lasts.
     List<Ref<Object>> Register;
     Ref<Object> BookTrigger;
+    Ref<AI_Vision> Mom, Dad;
 
     // The hints' widgets.
     Ref<Object> totalCount, Hint_Panel;
@@ -106,11 +112,13 @@ private:
     void DisbaleEnableButtonsOnCall();
     void SwitchVolumes(bool on);
     void StopPlayWith(Object& panel);
+    void RestoreLitter();
     void OpenMenu(Object& menu);
     Sequence ShowSkipperLater(bool state);
     void SetupVideo();
 
     Ref<CanvasGroup> ControlsGroup;
+    Ref<DifficultyLevel> LevelOfDiffulty;
     Ref<Object> PauseBtn, PausePanel, FailedPanel, CompletePanel, LoadingScreen, Fake_Loading;
     List<Ref<PostProcessVolume>> Global_Volumes;
     Ref<Object> ButtonOfModMenu, ShopButton, CheatCode, ModeItSelf, CheatingSystemItself, CustomizationButton;

@@ -4,6 +4,7 @@
 #include "core/inventory/Inventory.h"
 #include "core/player/FP_Body.h"
 #include "core/settings/DifficultyLevel.h"
+#include "core/settings/Graphics.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Find.h"
 #include "world/environment/InstanceManagerMirror.h"
@@ -29,6 +30,37 @@ void EventMirror::OnEnable() { InstanceManagerMirror::Follow(this, &EventMirror:
 void EventMirror::OnDisable() { InstanceManagerMirror::Unfollow(this); }
 
 void EventMirror::Follow() { (InstanceManagerMirror::IsOn() ? onMirrorOn : onMirrorOff).Invoke(); }
+
+void EventGraphic::Describe(Type<EventGraphic>& type) {
+    using T = EventGraphic;
+    type.Field("OnHighGraphicsAndroid", &T::OnHighGraphicsAndroid)
+        .Field("OnMediumGraphicsAndroid", &T::OnMediumGraphicsAndroid)
+        .Field("OnLowGraphicsAndroid", &T::OnLowGraphicsAndroid);
+    type.Field("OnHighGraphicsIOS", &T::OnHighGraphicsIOS)
+        .Field("OnMediumGraphicsIOS", &T::OnMediumGraphicsIOS)
+        .Field("OnLowGraphicsIOS", &T::OnLowGraphicsIOS);
+    type.Field("OnHighGraphicsPC", &T::OnHighGraphicsPC)
+        .Field("OnMediumGraphicsPC", &T::OnMediumGraphicsPC)
+        .Field("OnLowGraphicsPC", &T::OnLowGraphicsPC);
+    type.Field("graphicManager", &T::graphicManager);
+}
+
+void EventGraphic::OnStart() { graphicManager->OnGraphicsQualityChanged.Add(this, &EventGraphic::Follow); }
+
+void EventGraphic::OnDisable() {
+    if (graphicManager) graphicManager->OnGraphicsQualityChanged.RemoveAll(this);
+}
+
+void EventGraphic::Follow() {
+    const auto fire = [level = graphicManager->currentQualityLevel](EventList& high, EventList& medium,
+                                                                    EventList& low) {
+        (level == 0 ? high : level == 1 ? medium : low).Invoke();
+    };
+    const std::string& device = graphicManager->currentDevice;
+    if (device == "Android") fire(OnHighGraphicsAndroid, OnMediumGraphicsAndroid, OnLowGraphicsAndroid);
+    if (device == "iOS") fire(OnHighGraphicsIOS, OnMediumGraphicsIOS, OnLowGraphicsIOS);
+    if (device == "PC") fire(OnHighGraphicsPC, OnMediumGraphicsPC, OnLowGraphicsPC);
+}
 
 void EventInteractionGroup::Describe(Type<EventInteractionGroup>& type) {
     using T = EventInteractionGroup;

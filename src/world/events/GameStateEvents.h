@@ -8,6 +8,7 @@
 namespace tiptoe {
 
 class FP_Body;
+class GraphicManager;
 class Interactable;
 class Inventory;
 
@@ -36,6 +37,23 @@ private:
     void Follow();
 
     EventList onMirrorOn, onMirrorOff;
+};
+
+/// Fires the list for the device and the new quality at each change of graphics, from its start until it is disabled.
+class EventGraphic : public Component {
+public:
+    static void Describe(Type<EventGraphic>& type);
+
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    void Follow();
+
+    EventList OnHighGraphicsAndroid, OnMediumGraphicsAndroid, OnLowGraphicsAndroid;
+    EventList OnHighGraphicsIOS, OnMediumGraphicsIOS, OnLowGraphicsIOS;
+    EventList OnHighGraphicsPC, OnMediumGraphicsPC, OnLowGraphicsPC;
+    Ref<GraphicManager> graphicManager;
 };
 
 /// Opens one interactable when all of a group are open, and closes it when all are closed.

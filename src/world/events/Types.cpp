@@ -17,7 +17,7 @@ void RegisterEventTypes(TypeRegistry& types) {
     types.Add<EventMaganger>();
     types.Add<Event_Input>();
     types.Add<Event_Trigger>();
-    types.Add<EventPractice, EventMirror, EventInteractionGroup, CheckSittingPlayerEvent,
+    types.Add<EventPractice, EventMirror, EventGraphic, EventInteractionGroup, CheckSittingPlayerEvent,
               Event_TriggerCheckRequiredItems>();
     types.Add<DetectLostEvent, DetectObjectEvent, TakeItClick>();
     types.Add<Event_IF_Transform, EventMovement, DistanceEvent>();

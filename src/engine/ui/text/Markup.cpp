@@ -6,6 +6,9 @@
 namespace tiptoe {
 namespace {
 
+/// Stands for a "<" that begins no tag.
+constexpr std::string_view kLessThan = "<lt>";
+
 /// Takes a tag off the front of the text, if one stands there.
 bool TakeTag(std::string_view& text, std::vector<Color>& open) {
     constexpr std::string_view kOpening = "<color=", kClosing = "</color>";
@@ -34,11 +37,20 @@ void MarkedText::Read(std::string_view text, bool withTags) {
     std::vector<Color> open;
     while (!text.empty()) {
         if (withTags && TakeTag(text, open)) continue;
+        const bool escaped = withTags && text.starts_with(kLessThan);
         const char32_t character = TakeCharacter(text);
+        if (escaped) text.remove_prefix(kLessThan.size() - 1);
         if (character == U'\r') continue;
         characters += character == U'\t' ? U' ' : character;
         colors.push_back(open.empty() ? std::nullopt : std::optional(open.back()));
     }
+}
+
+std::string InColor(std::string_view text, Color color) {
+    const glm::ivec3 bytes(glm::round(glm::clamp(Vec3(color.r, color.g, color.b), 0.f, 1.f) * 255.f));
+    std::string marked = fmt::format("<color=#{:02X}{:02X}{:02X}>", bytes.x, bytes.y, bytes.z);
+    for (const char& character : text) marked += character == '<' ? kLessThan : std::string_view(&character, 1);
+    return marked + "</color>";
 }
 
 }  // namespace tiptoe

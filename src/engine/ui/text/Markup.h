@@ -18,4 +18,7 @@ struct MarkedText {
     void Read(std::string_view text, bool withTags);
 };
 
+/// Markup that shows the text in a colour and just as it is, even if it looks like tags.
+std::string InColor(std::string_view text, Color color);
+
 }  // namespace tiptoe
