@@ -4,6 +4,7 @@
 #include "characters/framework/Types.h"
 #include "characters/others/Types.h"
 #include "core/console/Types.h"
+#include "characters/parents/Types.h"
 #include "core/gameflow/Types.h"
 #include "core/interactions/Types.h"
 #include "core/inventory/Types.h"
@@ -55,6 +56,7 @@ TypeRegistry RegisterAll() {
     RegisterOtherCharacterTypes(types);
     RegisterCreatureTypes(types);
     RegisterCharacterFrameworkTypes(types);
+    RegisterParentTypes(types);
     return types;
 }
 

@@ -1,6 +1,7 @@
 #include "characters/framework/HeadLookAt.h"
 
 #include "characters/framework/AI_Vision.h"
+#include "characters/mom/Mom.h"
 
 namespace tiptoe {
 
@@ -53,6 +54,7 @@ void HeadLookAt::Describe(Type<HeadLookAt>& type) {
 }
 
 void HeadLookAt::OnStart() {
+    mom = Mom::Instance();
     for (HeadLookAtData& bone : m_LookAtBones) {
         m_IsValid &= static_cast<bool>(bone.m_Bone);
         if (!bone.m_Bone) continue;
@@ -63,9 +65,9 @@ void HeadLookAt::OnStart() {
 
 void HeadLookAt::OnUpdate() {
     if (!isGlobal) return;
-    if (_AI_Vision) isLookAtPlayer = _AI_Vision->isTargetInSight;
+    if (_AI_Vision) isLookAtPlayer = _AI_Vision->isTargetInSight && !(mom && mom->isPlayerInDark);
     if (!Fade()) return;
-    if (isForceLookAtPlayer || (!isForceLookAtTarget && isLookAtPlayer)) {
+    if (isForceLookAtPlayer || (!isForceLookAtTarget && isLookAtPlayer && !(mom && mom->isPractice))) {
         target = playerTarget;
     } else if (isLookAtTarget) {
         target = currentTarget;

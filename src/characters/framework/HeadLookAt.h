@@ -5,6 +5,7 @@
 namespace tiptoe {
 
 class AI_Vision;
+class Mom;
 
 enum class FwdDirection { X_AXIS, Y_AXIS, Z_AXIS, MINUS_X_AXIS, MINUS_Y_AXIS, MINUS_Z_AXIS };
 
@@ -50,6 +51,7 @@ private:
     int SolveChain();
     Quat LookRotationFor(const HeadLookAtData& bone, Vec3 forward, Vec3 toTarget, Vec3 headForward) const;
 
+    Ref<Mom> mom;
     Ref<AI_Vision> _AI_Vision;
     Ref<Object> target, playerTarget;
     Vec3 m_UpVector = kUp;

@@ -1,6 +1,7 @@
 #include "characters/framework/Types.h"
 
 #include "characters/framework/AI_Vision.h"
+#include "characters/framework/CharacterHelpers.h"
 #include "characters/framework/HeadLookAt.h"
 #include "characters/framework/PhraseGroup.h"
 #include "characters/framework/PhraseManager.h"
@@ -12,6 +13,7 @@ namespace tiptoe {
 void RegisterCharacterFrameworkTypes(TypeRegistry& types) {
     types.Add<PhraseManager, WakeUpPhrase>();
     types.Add<PhraseGroup>();
+    types.Add<AI_FootSteps, AntiGlitchAI, WakeUpRBInterval>();
     types.Add<AI_Vision, HeadLookAt, AI_LookAt>();
     types.Add<WayPointPlayer, WayPointZavaru, WayPointFishman, WayPointVavi, WayPointRadu>();
     types.AddCheck(VoiceLines::CheckAll);

@@ -1,5 +1,6 @@
 // How the game manager ends a game, and brings it back.
 
+#include "characters/parents/PunishmentState.h"
 #include "core/gameflow/Endings.h"
 #include "core/gameflow/FP_Mode.h"
 #include "core/gameflow/GameManager.h"
@@ -94,6 +95,7 @@ void GameManager::Revive() {
 void GameManager::CompletePUnishMentMom() {
     AdsManager::PresistAdCalling();
     TolvHaptics::Play(VibrationTypes::Reward);
+    PunishmentState::SkipCurrent();
 }
 
 }  // namespace tiptoe

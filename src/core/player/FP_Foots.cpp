@@ -1,5 +1,6 @@
 #include "core/player/FP_Foots.h"
 
+#include "characters/parents/NoiseEmitters.h"
 #include "core/player/FP_Body.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
@@ -15,6 +16,10 @@ constexpr float kShuffleVolume = 0.5f;
 
 void Footsteps::Describe(Type<Footsteps>& type) {
     type.Field("SurfaceTag", &Footsteps::SurfaceTag).Field("stepSounds", &Footsteps::stepSounds);
+}
+
+void Footsteps::DrawNext() {
+    if (stepSounds.Count() > 1) std::swap(stepSounds[0], stepSounds[Random::Range(1, stepSounds.Count())]);
 }
 
 void FP_Foots::Describe(Type<FP_Foots>& type) {
@@ -34,10 +39,9 @@ void FP_Foots::OnControllerHit(const RayHit& hit) { currentSurface = hit.object-
 void FP_Foots::PlayFootstepSounds() {
     for (Footsteps& steps : footsteps) {
         if (steps.SurfaceTag != currentSurface) continue;
-        // Drawing from all but the first, and moving the one drawn there, never repeats a clip.
-        AudioClipList& clips = steps.stepSounds;
-        if (clips.Count() > 1) std::swap(clips[0], clips[Random::Range(1, clips.Count())]);
+        steps.DrawNext();
         Play(steps, scriptFpBody->isStandsStill ? kShuffleVolume : 1);
+        if (!scriptFpBody->IsCrouching() && currentSurface != "Rug") TellParentsOfLittleNoise();
     }
 }
 

@@ -13,6 +13,9 @@ class FP_Body;
 struct Footsteps {
     static void Describe(Type<Footsteps>& type);
 
+    /// Moves a clip other than the first to the front, so that none is heard twice running.
+    void DrawNext();
+
     std::string SurfaceTag = "Untagged";
     AudioClipList stepSounds;
 };

@@ -1,5 +1,6 @@
 #include "world/chores/Mess.h"
 
+#include "characters/mom/Mom.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
@@ -51,7 +52,10 @@ void Garbage::Sink() {
     if (sunk) Remove();
 }
 
-void Garbage::Remove() { Owner().SetActive(false); }
+void Garbage::Remove() {
+    --Mom::Instance()->countGarbage;
+    Owner().SetActive(false);
+}
 
 void Dirt::Describe(Type<Dirt>& type) {
     type.Field("health", &Dirt::health).Operation("Damage", &Dirt::Damage).Operation("DeleteDirt", &Dirt::DeleteDirt);
@@ -75,6 +79,7 @@ void Dirt::Damage() {
 }
 
 void Dirt::DeleteDirt() {
+    --Mom::Instance()->countDirt;
     Owner().SetActive(false);
     boxColl->SetEnabled(true);
 }

@@ -1,0 +1,181 @@
+#include "characters/mom/Mom.h"
+
+#include "characters/dad/Dad.h"
+#include "characters/framework/AI_Vision.h"
+#include "characters/mom/MomAlarms.h"
+#include "characters/mom/MomRoutine.h"
+#include "characters/mom/MomStates.h"
+#include "core/interactions/Interactable.h"
+#include "core/interactions/SteamController.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/Find.h"
+#include "world/cutscenes/Animation_Controller.h"
+
+namespace tiptoe {
+namespace {
+
+constexpr float kWateringDesirePerSecond = 0.03f, kSmokyAbove = 0.3f;
+
+}  // namespace
+
+void Mom::Describe(Type<Mom>& type) {
+    using T = Mom;
+    DescribeOwnNames(type, "Mom");
+    type.Field("momPhraseGroup", &T::phraseGroup)
+        .Field("desireToGoWatering", &T::desire)
+        .Field("steamController", &T::steamController);
+    type.Field("valveWater", &T::valveWater)
+        .Field("radio", &T::radio)
+        .Field("washer", &T::washer)
+        .Field("curtain", &T::curtain);
+    type.Field("movementPlayerInDarkThreshold", &T::movementPlayerInDarkThreshold)
+        .Field("countBellChecked", &T::countBellChecked);
+    type.Field("countGarbage", &T::countGarbage).Field("countDirt", &T::countDirt);
+    type.Field("isPlayerBehindWindow", &T::isPlayerBehindWindow).Field("isPlayerOnStreet", &T::isPlayerOnStreet);
+    type.Field("isWateringState", &T::isWateringState).Field("isNeedWaitBeforeWatering", &T::isNeedWaitBeforeWatering);
+    type.Field("isNeedCheckBellNoise", &T::isNeedCheckBellNoise).Field("isNeedOpenWindow", &T::isNeedOpenWindow);
+    type.Field("isNeedWatchGate", &T::isNeedWatchGate)
+        .Field("isToiletClean", &T::isToiletClean)
+        .Field("isThereMop", &T::isThereMop);
+
+    type.Operation("Reeset", &T::Reset)
+        .Operation("IsScared", &T::IsScared)
+        .Operation("MadeBellNoise", &T::MadeBellNoise);
+    type.Operation("CheckSmokeInKitchen", &T::CheckSmokeInKitchen).Operation("StartMoveToGate", &T::StartMoveToGate);
+    type.Operation("SetPlayerOnStreet", [](T& self, bool on) { self.isPlayerOnStreet = on; });
+    type.Operation("SetToiletClean", [](T& self, bool on) { self.isToiletClean = on; });
+    type.Operation("SetThereMop", [](T& self, bool on) { self.isThereMop = on; });
+    type.Operation("SetisPlayerTeachesLessons", [](T& self, bool on) { self.isPlayerTeachesLessons = on; });
+    type.Operation("SetisPlayerBehindWindow", [](T& self, bool on) { self.isPlayerBehindWindow = on; });
+}
+
+Mom* Mom::Instance() {
+    if (!instance) instance = Find<Mom>(true);
+    return instance.Get();
+}
+
+Mom::Mom() : Parent(MomTraits()) { currentWindowToCheck = "Wind Kitchen B (2)"; }
+
+void Mom::OnCreate() {
+    if (ClaimInstance(instance, *this)) Parent::OnCreate();
+}
+
+Parent* Mom::Spouse() const { return Dad::Instance(); }
+
+std::shared_ptr<State> Mom::MakeState(Role role) {
+    return MakeNth<MomIdleState, MomResetState, MomHearLittleNoiseState, MomMoveToBigNoiseState, MomLastPosPlayerState,
+                   MomSeekState, MomChaseState, MomCatchState, MomCheckState, MomCheckPlayerState,
+                   MomMissingPlayerState, MomGoesToPunishState, MomWatchOnPlayerState, MomLockedUpState,
+                   MomDoorEndingState, MomRoofEndingState>(role);
+}
+
+void Mom::StartGame() {
+    isToiletClean = isPlayerOnStreet = false;
+    isThereMop = true;
+    countBellChecked = 0;
+    countGarbage = kAllGarbage;
+    countDirt = kAllDirt;
+    vision->SetEnabled(true);
+    Parent::StartGame();
+}
+
+void Mom::Reset() {
+    ForgetDesire(std::exchange(isWateringState, false));
+    isPlayerOnStreet = isPlayerBehindWindow = isNeedWatchGate = isNeedCheckBellNoise = false;
+    isNeedWaitBeforeWatering = headLookAt->isLookAtEnable = headLookAt->isLookAtPlayer = true;
+    Parent::Reset();
+    if (!IsKitchenSmoky() && !isNeedOpenWindow) return;
+    if (steamController) steamController->countSmoke = 0;
+    ExpectWindowOpen();
+    curtainWindowDoor->NpcOpen();
+    AirKitchen();
+}
+
+void Mom::LogicRoutine() {
+    LogicMovement();
+    if (!GrowDesire(kWateringDesirePerSecond)) return;
+    if (isWateringState || isLockedInStoreroom || isNeedCheckBellNoise || isNeedOpenWindow || isPlayerCatched) return;
+    if (isNeedWaitBeforeWatering) Say("Need water flowers");
+    NextState(std::make_shared<MomWaterFlowersState>());
+}
+
+void Mom::MadeBigNoise(std::string_view namePlace) {
+    if (ignoreNoises || isPractice || isLockedInStoreroom || !isGameStarted) return;
+    if (isPlayerHasBeenDetected || isNeedPlayerPunishe || isCheckingEvidence) return ForceDetectPlayer();
+    if (isNeedCheckBigNoise) return RunAfterSecondNoise();
+    SetOutForBigNoise(
+        namePlace, namePlace != "Mainroom" && namePlace != "Radio" && namePlace != "Yard Left" && namePlace != "Yard");
+}
+
+void Mom::MadeBellNoise() {
+    if (isLockedInStoreroom || isNeedPlayerPunishe || isCheckingEvidence || isNeedOpenWindow) return;
+    if (!isAtHome) return ForceDetectPlayer();
+    if (isPlayerDetected || std::exchange(isNeedCheckBellNoise, true)) return;
+    const bool hasHadEnough = countBellChecked > kMostBellChecks;
+    if (isNeedCheckBigNoise) {
+        if (!hasHadEnough) lastWaypoint = wayPoints[kFrontDoor];
+    } else if (hasHadEnough) {
+        Say("Check Bell Never");
+    } else {
+        lastWaypoint = std::exchange(currentWaypoint, wayPoints[kFrontDoor]);
+        NextState(std::make_shared<MomReactionOnBellState>());
+    }
+}
+
+void Mom::CheckEvidencePlaceName(std::string_view namePlace) {
+    const bool isLuredByRadio =
+        radio && radio->IsOpened() && currentBigNoisePlace == "Radio" && namePlace == "Storeroom";
+    if (!isLuredByRadio) Parent::CheckEvidencePlaceName(namePlace);
+}
+
+bool Mom::IsKitchenSmoky() const { return steamController && steamController->countSmoke > kSmokyAbove; }
+
+void Mom::CheckSmokeInKitchen() {
+    if (!isNeedOpenWindow && IsKitchenSmoky() && !windowDoor->IsOpened())
+        NextState(std::make_shared<MomOpenWindowState>());
+}
+
+void Mom::ExpectWindowOpen() {
+    curtainWindowDoor->defaultState = windowDoor->defaultState = Interactable::interactionState::Open;
+}
+
+// By force, because the window is locked to the child.
+void Mom::AirKitchen() {
+    windowDoor->NpcForceOpen();
+    windowDoor->_invertHaveEvidence = true;
+    isNeedOpenWindow = false;
+}
+
+void Mom::StartMoveToGate() {
+    if (isPractice) return;
+    musicManager->StartChaseMusic();
+    if (isLockedInStoreroom || isPlayerDetected) return;
+    isPlayerHasBeenDetected = true;
+    NextState(std::make_shared<MomMoveToGateState>());
+}
+
+void Mom::LeaveStoreroom() {
+    lastPlaceSawPlayer = "LockedInStoreroom";
+    if (Dad::Instance()->gate->isClosed) return GoToRandomWayPointSeek();
+    NextState(std::make_shared<MomMoveToGateState>());
+}
+
+void Mom::IsScared() {
+    isPractice = true;
+    NextState(std::make_shared<MomAvoidEnemyState>());
+}
+
+void WayPointMom::Describe(Type<WayPointMom>& type) {
+    type.Base<ParentWayPoint>().Field("waypointState", &WayPointMom::waypointState);
+}
+
+void WayPointMom::OnCreate() {
+    ParentWayPoint::OnCreate();
+    isWindow = waypointState == WaypointState::Window;
+    isCheck = waypointState == WaypointState::Check || waypointState == WaypointState::CheckOther;
+    state = MakeNth<MomCookState, MomOpenWindowState, MomCheckBellState, MomCheckState, MomSeekState, MomWindowState,
+                    MomCheckClosetState, MomWatchGateState, MomWaterFlowersState, MomWatchOnPlayerState,
+                    MomCheckOtherState, MomChildrenState, MomCheckPlayerState>(waypointState);
+}
+
+}  // namespace tiptoe

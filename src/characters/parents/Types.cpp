@@ -1,0 +1,17 @@
+#include "characters/parents/Types.h"
+
+#include "characters/dad/Dad.h"
+#include "characters/framework/PlayerState.h"
+#include "characters/mom/Mom.h"
+#include "characters/parents/NoiseEmitters.h"
+#include "engine/describe/TypeRegistry.h"
+
+namespace tiptoe {
+
+void RegisterParentTypes(TypeRegistry& types) {
+    types.Add<Mom, WayPointMom, Dad, WayPointDad, PlayerState>();
+    types.Add<InteractableForCheck, FindEvidenceWithTrigger>();
+    types.Add<MadeLittleNoisePlace, DadMadeLittleNoise, MadeBigNoise>();
+}
+
+}  // namespace tiptoe
