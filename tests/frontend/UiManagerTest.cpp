@@ -1,5 +1,7 @@
 #include "frontend/hud/UiManager.h"
 
+#include "characters/framework/AI_Vision.h"
+#include "core/settings/DifficultyLevel.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
@@ -113,6 +115,18 @@ TEST_F(UiManagerTest, OnlyAcceptingTheOfferPutsTheOutfitOn) {
     EXPECT_THAT(Prefs::GetInt("outfitfemalecloth"), testing::AnyOf(4, 5));
     hud.DoubleCheck();
     EXPECT_FALSE(hud.WearsRequiredOutfit());
+}
+
+TEST(UiManager, OnlyEasyShortensTheParentsSight) {
+    TestRun run(R"(
+- { name: Mom, active: false, AI_Vision: , DifficultyLevel: }
+- { name: Hud, UiManager: { LevelOfDiffulty: /Mom, Mom: /Mom } }
+)");
+    for (const auto& [difficulty, sight] : {std::pair{Difficulty::Practice, 20.f}, {Difficulty::Easy, .85f}}) {
+        run.Get<DifficultyLevel>().difficulty = difficulty;
+        run.Get<UiManager>().SetData();
+        EXPECT_EQ(run.Get<AI_Vision>().sightDistance, sight);
+    }
 }
 
 }  // namespace
