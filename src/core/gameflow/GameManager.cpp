@@ -1,4 +1,10 @@
 #include "core/gameflow/GameManager.h"
+#include "characters/dad/Dad.h"
+#include "characters/framework/PlayerState.h"
+#include "characters/mom/Mom.h"
+#include "characters/others/Dog.h"
+#include "characters/others/FishmanStates.h"
+#include "characters/others/Zavaru.h"
 
 #include "core/gameflow/FP_Mode.h"
 #include "core/interactions/InteractionRaycaster.h"
@@ -28,6 +34,7 @@ namespace {
 
 constexpr Vec3 kGravity{0, -9.81f, 0};
 constexpr float kSkipMenuDelay = 0.01f, kStartedDelay = 0.5f, kVideoDelay = 1;
+constexpr float kFriendGoesAtWakeUp = 0.01f, kFriendGoesWithoutMenu = 0.1f;
 constexpr int kPowerVideos = 2;
 
 }  // namespace
@@ -65,14 +72,30 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
+    FindCharacters();
     DefinePlatform();
     LoadSettings();
     // A drowning leaves it weak.
     Physics::SetGravity(kGravity);
     isSayHello = Prefs::GetInt("isSayHello");
+    for (const Ref<Parent>& parent : parents) {
+        parent->Reset();
+        parent->isGameStarted = false;
+    }
     fpMode = Find<FP_Mode>(true);
     OpenLevel();
     controller->Owner().SetActive(true);
+}
+
+void GameManager::FindCharacters() {
+    mom = Find<Mom>(true);
+    dad = Find<Dad>(true);
+    if (dad) parents.push_back(dad);
+    if (mom) parents.push_back(mom);
+    playerState = Find<PlayerState>(true);
+    zavaru = Find<Zavaru>(true);
+    fishman = Find<Fishman>(true);
+    dog = Find<Dog>(true);
 }
 
 void GameManager::OpenLevel() {
@@ -81,6 +104,7 @@ void GameManager::OpenLevel() {
         WakeUp();
     } else if (session && std::exchange(session->needSkipMenu, false)) {
         mixerAudio->SetAudioData("House");
+        if (zavaru) zavaru->StartDelayDisableState(kFriendGoesWithoutMenu);
         CallLater("StartGame", kSkipMenuDelay);
     } else if (musicManager) {
         musicManager->StartMenuMusic();
@@ -92,10 +116,12 @@ void GameManager::WakeUp() {
     musicManager->MuteMenuMusic();
     canvasMenu->SetEnabled(false);
     wakeUp->Play();
+    if (zavaru) zavaru->StartDelayDisableState(kFriendGoesAtWakeUp);
 }
 
 void GameManager::PressToStart() {
     startGame->Play();
+    if (zavaru) zavaru->StartRunaway();
     StartGame();
 }
 
@@ -103,6 +129,7 @@ void GameManager::StartGame() {
     eventManager->StartEvents("Start Game");
     gameTimer->ResetTimer();
     gameTimer->StartTimer();
+    if (playerState) playerState->BlackScreenBlack();
 
     if (IsMobile()) toggleTouch->SetOn(true);
     controller->enableController = true;
@@ -111,6 +138,7 @@ void GameManager::StartGame() {
     if (canvasGame) canvasGame->SetEnabled(true);
     menu_Main->SetActive(false);
 
+    StartCharacters();
     mixerAudio->SetAudioData("House");
     UiManager::Instance->ParentSeeThrough();
 
@@ -121,6 +149,13 @@ void GameManager::StartGame() {
     if (canvasFP) canvasFP->SetEnabled(toggleTouch->IsOn());
     CallLater("VideoTut", kVideoDelay);
     ShowHintButtonIfDue();
+}
+
+void GameManager::StartCharacters() {
+    for (const Ref<Parent>& parent : parents) parent->StartGame();
+    if (playerState) playerState->StartGame();
+    if (dog) dog->StartGame();
+    if (fishman) fishman->NextState(std::make_shared<FishmanFishingState>());
 }
 
 void GameManager::VideoTut() {

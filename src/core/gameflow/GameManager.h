@@ -11,21 +11,28 @@ class AudioListener;
 class Camera;
 class Canvas;
 class CursorUnlock;
+class Dad;
 class Director;
+class Dog;
 class EventMaganger;
 class EventPractice;
+class Fishman;
 class FP_Control;
 class FP_Lookpad;
 class FP_Mode;
 class GameTimer;
 class InteractionRaycaster;
 class MixerAudio;
+class Mom;
 class MusicManager;
+class Parent;
+class PlayerState;
 class PracticeAds;
 class Slider;
 class Text;
 class Toggle;
 class Translator;
+class Zavaru;
 
 /// Runs a game in the house: its start, the settings, the modes that freeze the player, the endings and the revival.
 /// Each of these has a source file of its own.
@@ -75,6 +82,13 @@ public:
     void SetCurrentEndingName(std::string_view name);
     /// Shows the named ending and, outside Practice, records it.
     void OpenEndingUI();
+    // These three are refused while a parent holds the player.
+    /// The friend takes over, and runs off on the named side of the plot.
+    void StartDoorEnding(std::string_view nameEnding);
+    /// Sends the nearer parent up to cut him off.
+    void StartRoofEnding();
+    /// Only with a parent at his heels and the gate all but shut.
+    void StartGateEnding();
     void StartBeltEnding();
     void ResetBeltTimeline();
     /// Plays on after the belt ending.
@@ -106,6 +120,8 @@ private:
     static void DescribeModes(Type<GameManager>& type);
     static void DescribeEndings(Type<GameManager>& type);
 
+    void FindCharacters();
+    void StartCharacters();
     void OpenLevel();
     void WakeUp();
     void VideoTut();
@@ -125,7 +141,23 @@ private:
     void SetViewingObject(bool viewing);
     void ShowButtons(bool shown);
 
+    bool IsPlayerCaught() const;
+    bool IsParentWithin(float metres) const;
+    bool IsMomNearer() const;
+    void SendFriendOff(Vec3 playerStep, int wayPoint);
+    void SetFriendView(bool on);
+    void StillFriend();
     void TakeViewFromPlayer();
+    void ReviveParents();
+
+    // A scene may lack any of them.
+    Ref<Mom> mom;
+    Ref<Dad> dad;
+    List<Ref<Parent>> parents;
+    Ref<PlayerState> playerState;
+    Ref<Zavaru> zavaru;
+    Ref<Fishman> fishman;
+    Ref<Dog> dog;
 
     Ref<Canvas> canvasMenu, canvasGame, canvasBlackScreen;
     Ref<Object> ButtonPause, buttonHint, _deadScreen;
@@ -141,7 +173,7 @@ private:
     Ref<AudioListener> cameraTimelineAudioListener, audioListenerController;
     Ref<Director> startGame, wakeUp, dadGateEnding, momGateEnding, beltEnding;
     Ref<Animation_Controller> gate;
-    Ref<Object> zavaruObj, playerFoots;
+    Ref<Object> playerFoots;
     Ref<Animator> faceAnimDad;
     Ref<Camera> dadCatchCamera, momCatchCamera;
 

@@ -1,5 +1,10 @@
 // How the game manager ends a game, and brings it back.
 
+#include "characters/dad/Dad.h"
+#include "characters/framework/HeadLookAt.h"
+#include "characters/framework/PlayerState.h"
+#include "characters/mom/Mom.h"
+#include "characters/others/Zavaru.h"
 #include "characters/parents/PunishmentState.h"
 #include "core/gameflow/Endings.h"
 #include "core/gameflow/FP_Mode.h"
@@ -10,7 +15,9 @@
 #include "core/settings/Clocks.h"
 #include "core/settings/DifficultyLevel.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/cinematics/Director.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -21,6 +28,11 @@
 #include "world/cutscenes/Animation_Controller.h"
 
 namespace tiptoe {
+namespace {
+
+constexpr int kNpcLayer = 8;
+
+}  // namespace
 
 void GameManager::DescribeEndings(Type<GameManager>& type) {
     using T = GameManager;
@@ -30,10 +42,12 @@ void GameManager::DescribeEndings(Type<GameManager>& type) {
     type.Field("dadGateEnding", &T::dadGateEnding).Field("momGateEnding", &T::momGateEnding);
     type.Field("beltEnding", &T::beltEnding).Field("faceAnimDad", &T::faceAnimDad);
     type.Field("dadCatchCamera", &T::dadCatchCamera).Field("momCatchCamera", &T::momCatchCamera);
-    type.Field("zavaruObj", &T::zavaruObj).Field("playerFoots", &T::playerFoots);
+    type.Field("playerFoots", &T::playerFoots);
     type.Field("TurnOffThings", &T::TurnOffThings);
     type.Operation("SetCurrentEndingName", &T::SetCurrentEndingName).Operation("OpenEndingUI", &T::OpenEndingUI);
     type.Operation("StartBeltEnding", &T::StartBeltEnding).Operation("ResetBeltTimeline", &T::ResetBeltTimeline);
+    type.Operation("StartDoorEnding", &T::StartDoorEnding).Operation("StartRoofEnding", &T::StartRoofEnding);
+    type.Operation("StartGateEnding", &T::StartGateEnding);
     type.Operation("Revive", &T::Revive).Operation("CompletePUnishMentMom", &T::CompletePUnishMentMom);
 }
 
@@ -53,9 +67,25 @@ void GameManager::OpenEndingUI() {
     if (ending.IsRecorded() && DifficultyLevel::Instance->difficulty != Difficulty::Practice) {
         fpMode->EndComplete(ending.completionKey);
     }
+    for (const Ref<Parent>& parent : parents) parent->Stop();
+    if (zavaru) zavaru->anim->SetTrigger("Ending");
+}
+
+void GameManager::SetFriendView(bool on) {
+    if (!zavaru) return;
+    zavaru->fpCamera->SetEnabled(on);
+    zavaru->fpListener->SetEnabled(on);
+}
+
+void GameManager::StillFriend() {
+    if (!zavaru) return;
+    zavaru->agent->SetEnabled(false);
+    zavaru->lookAt->LookAtOff();
 }
 
 void GameManager::TakeViewFromPlayer() {
+    if (zavaru) zavaru->Owner().SetActive(true);
+    StillFriend();
     isGameStarted = false;
     if (buttonHint) buttonHint->SetActive(false);
     CameraController(false);
@@ -68,6 +98,8 @@ void GameManager::StartBeltEnding() {
     if (dadCatchCamera) dadCatchCamera->SetEnabled(false);
     if (faceAnimDad) faceAnimDad->SetBool("Sleep", false);
     if (momCatchCamera) momCatchCamera->SetEnabled(false);
+    for (const Ref<Parent>& parent : parents) parent->Owner().SetActive(false);
+    if (canvasBlackScreen) canvasBlackScreen->Owner().SetActive(false);
     controller->Owner().SetActive(false);
     TakeViewFromPlayer();
     cameraTimeline->SetActive(true);
@@ -82,14 +114,37 @@ void GameManager::ResetBeltTimeline() {
 
 void GameManager::Revive() {
     controller->Owner().SetActive(true);
+    if (canvasBlackScreen) canvasBlackScreen->Owner().SetActive(true);
+    if (playerState) playerState->StartGame();
     isGameStarted = true;
+    if (zavaru) zavaru->Owner().SetActive(false);
+    SetFriendView(false);
+    StillFriend();
     CameraController(true);
     controller->enableController = true;
     interactionRaycaster->SetEnabled(true);
     ShowHintButtonIfDue();
     canvasGame->SetEnabled(true);
     if (controller->enableMobileInput) canvasFP->SetEnabled(true);
+    ReviveParents();
     cameraTimeline->SetActive(false);
+}
+
+void GameManager::ReviveParents() {
+    for (const Ref<Parent>& parent : parents) {
+        parent->Owner().SetActive(true);
+        parent->Owner().SetLayer(kNpcLayer);
+        parent->isGameStarted = true;
+        parent->AgentEnable();
+        parent->headLookAt->isLookAtEnable = true;
+        parent->Reset();
+        parent->lastPunishments.clear();
+        parent->countPunishments = 0;
+    }
+    for (const Ref<Parent>& parent : parents) parent->Enter(Role::Reset);
+    if (!mom) return;
+    mom->countGarbage = Mom::kAllGarbage;
+    mom->countDirt = Mom::kAllDirt;
 }
 
 void GameManager::CompletePUnishMentMom() {
