@@ -26,6 +26,7 @@
 #include "monetisation/placement/PracticeAds.h"
 #include "monetisation/services/TolvHaptics.h"
 #include "world/cutscenes/Animation_Controller.h"
+#include "world/environment/MeshRendersController.h"
 
 namespace tiptoe {
 namespace {
@@ -95,6 +96,7 @@ void GameManager::TakeViewFromPlayer() {
 }
 
 void GameManager::StartBeltEnding() {
+    if (const auto& renderers = UiManager::Instance->ControllerRenderers) renderers->ForceEnableMeshRender(true);
     if (dadCatchCamera) dadCatchCamera->SetEnabled(false);
     if (faceAnimDad) faceAnimDad->SetBool("Sleep", false);
     if (momCatchCamera) momCatchCamera->SetEnabled(false);

@@ -20,6 +20,7 @@
 #include "monetisation/services/TolvLoading.h"
 #include "prank/CoinsManager.h"
 #include "world/chores/Mess.h"
+#include "world/environment/MeshRendersController.h"
 
 namespace tiptoe {
 
@@ -63,6 +64,7 @@ void UiManager::Describe(Type<UiManager>& type) {
     type.Field("ZavaruApplyClothing", &T::ZavaruApplyClothing)
         .Field("ZavaruApplyClothingPOs", &T::ZavaruApplyClothingPOs);
     type.Field("LevelOfDiffulty", &T::LevelOfDiffulty).Field("Mom", &T::Mom).Field("Dad", &T::Dad);
+    type.Field("ControllerRenderers", &T::ControllerRenderers);
 
     type.Operation("SetData", &T::SetData).Operation("LoadScene", &T::LoadScene);
     type.Operation("Focus", &T::Focus)

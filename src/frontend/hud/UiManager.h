@@ -12,6 +12,7 @@ class CanvasGroup;
 class DifficultyLevel;
 class HighlightEffect;
 class Image;
+class MeshRendersController;
 class PostProcessVolume;
 class Slider;
 class Sprite;
@@ -101,6 +102,8 @@ public:
     List<Ref<Object>> Register;
     Ref<Object> BookTrigger;
     Ref<AI_Vision> Mom, Dad;
+    /// Renderers that the belt ending must show, if the level hides any.
+    Ref<MeshRendersController> ControllerRenderers;
 
     // The hints' widgets.
     Ref<Object> totalCount, Hint_Panel;

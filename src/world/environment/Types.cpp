@@ -5,6 +5,7 @@
 #include "world/environment/InstanceManagerMirror.h"
 #include "world/environment/LightIntensityController.h"
 #include "world/environment/LightMap.h"
+#include "world/environment/MeshRendersController.h"
 #include "world/environment/MirrorFollowers.h"
 #include "world/environment/SkyParticles.h"
 #include "world/environment/SwitchFollowers.h"
@@ -14,7 +15,7 @@ namespace tiptoe {
 void RegisterEnvironmentTypes(TypeRegistry& types) {
     types.Add<InstanceManagerMirror, CameraMirror, SwitchMirror, InvertCullingOnStart>();
     types.Add<LightMap, LightMapStateToggle, BakeLightMap, LightIntensityController, LightMapEnterenceController>();
-    types.Add<DarkController, FrenselController, FrenselControllerWithIndex, MirrorSwitch>();
+    types.Add<DarkController, FrenselController, FrenselControllerWithIndex, MirrorSwitch, MeshRendersController>();
     types.Add<ChangeAmbientFog, ChangeAmbientLight, ChangeSkybox, UnderWaterEffect, DynamicSnow, ManagerFireworks>();
 }
 

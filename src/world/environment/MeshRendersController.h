@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tiptoe {
+
+class AnimationInteraction;
+class Interactable;
+class MeshRenderer;
+
+/// Draws a room's contents only while the player is in it or can see into it.
+class MeshRendersController : public Component {
+public:
+    static void Describe(Type<MeshRendersController>& type);
+
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+    void ForceEnableMeshRender(bool toggle);
+    /// Leaving hides nothing until the next update of the state.
+    void SetIsPlayerInside(bool toggle);
+    void SetCanSeePlayer(bool toggle);
+    void UpdateStateMeshRender();
+    /// For a room that is also seen from the Bedroom.
+    void SecondDoorForce(bool toggle);
+    /// Takes every renderer below this object.
+    void findMeshRender();
+
+private:
+    List<Ref<MeshRenderer>> meshRenders;
+    bool DisableOnStart = true;
+    Ref<Interactable> door;
+    Ref<AnimationInteraction> doorAnim;
+    bool isPlayerInside = false, canSeePlayer = false;
+};
+
+}  // namespace tiptoe
