@@ -1,6 +1,7 @@
 #include "characters/creature/Types.h"
 
 #include "characters/creature/AI_Lurker.h"
+#include "characters/creature/AdditionLurker.h"
 #include "characters/creature/CylinderMesh.h"
 #include "characters/creature/Leg.h"
 #include "characters/creature/Lurker.h"
@@ -10,7 +11,7 @@ namespace tiptoe {
 
 void RegisterCreatureTypes(TypeRegistry& types) {
     types.Add<Lurker, Movement, Leg, CylinderMesh>();
-    types.Add<AI_Lurker>();
+    types.Add<AI_Lurker, AdditionLurker>();
 }
 
 }  // namespace tiptoe

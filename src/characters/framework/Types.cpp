@@ -3,6 +3,7 @@
 #include "characters/framework/AI_Vision.h"
 #include "characters/framework/CharacterHelpers.h"
 #include "characters/framework/HeadLookAt.h"
+#include "characters/framework/NpcSettings.h"
 #include "characters/framework/PhraseGroup.h"
 #include "characters/framework/PhraseManager.h"
 #include "characters/framework/WayPoint.h"
@@ -16,6 +17,7 @@ void RegisterCharacterFrameworkTypes(TypeRegistry& types) {
     types.Add<AI_FootSteps, AntiGlitchAI, WakeUpRBInterval>();
     types.Add<AI_Vision, HeadLookAt, AI_LookAt>();
     types.Add<WayPointPlayer, WayPointZavaru, WayPointFishman, WayPointVavi, WayPointRadu>();
+    types.Add<NpcSettings>();
     types.AddCheck(VoiceLines::CheckAll);
 }
 

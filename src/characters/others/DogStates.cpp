@@ -1,5 +1,7 @@
 #include "characters/others/DogStates.h"
 
+#include "characters/dad/Dad.h"
+#include "characters/mom/Mom.h"
 #include "characters/others/DogAudio.h"
 #include "characters/others/DogHeadLookAt.h"
 #include "core/interactions/Interactable.h"
@@ -25,11 +27,13 @@ constexpr float kLastMorsel = 0.3f, kChewRate = 0.05f;
 
 void DogIdleState::OnEnter() {
     Log::Info("Dog Idle Enter");
+    dad = Dad::Instance();
     dog->anim->SetBool("Growls", false);
     dog->StartStateCoroutine(IdleCoroutine());
 }
 
 void DogIdleState::OnUpdate() {
+    if (!dad || dad->isPlayerCatched) return;
     const float distance = dog->distanceToPlayer;
     if (dog->doorGate->IsOpened() && distance < kGuardsWithin) dog->NextState(std::make_shared<DogBarkState>());
     if (dog->isSleep && distance < kWakesWithin) {
@@ -91,6 +95,7 @@ void DogBarkState::OnEnter() {
     dog->headLookAt->ToggleIsLooking(true);
     dog->dogAudio->StartBark();
     dog->anim->SetBool("Bark", true);
+    dog->StartStateCoroutine(BigNoiseCoroutine());
 }
 
 void DogBarkState::OnUpdate() {
@@ -110,6 +115,19 @@ void DogBarkState::OnExit() {
     dog->StopStateCoroutine();
     dog->dogAudio->StopBark();
     dog->anim->SetBool("Bark", false);
+}
+
+Sequence DogBarkState::BigNoiseCoroutine() {
+    const Ref<Mom> mom = Mom::Instance();
+    if (!mom) co_return;
+    co_await Seconds(3);
+    if (mom->isAtHome) {
+        mom->MadeBigNoise("Yard");
+        co_return;
+    }
+    mom->ForceMadeLittleNoise();
+    co_await Seconds(2);
+    if (dog->headLookAt->isTargetInSight && !mom->isPlayerAtHome) mom->ForceMadeLittleNoise();
 }
 
 void DogEatingState::OnEnter() {

@@ -4,6 +4,8 @@
 
 namespace tiptoe {
 
+class Dad;
+
 class DogState : public State {
 protected:
     Ref<Dog> dog = Dog::Instance();
@@ -19,6 +21,8 @@ public:
 private:
     /// Outlasts the state, until another sequence takes its place.
     Sequence IdleCoroutine();
+
+    Ref<Dad> dad;
 };
 
 class DogGrowlsState : public DogState {
@@ -37,6 +41,8 @@ public:
 
 private:
     static constexpr float kBarkSeconds = 30;
+
+    Sequence BigNoiseCoroutine();
 
     float timerBark = kBarkSeconds;
 };
