@@ -39,6 +39,7 @@ void Game::Frames(int count) {
         run->Frame(1.f / kFrameRate);
         ++framesPlayed;
         FailOnFaults();
+        if (afterFrame) afterFrame();
     }
 }
 

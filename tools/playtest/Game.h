@@ -50,6 +50,7 @@ public:
     /// Null when screenshots are skipped.
     Photographer* GetPhotographer() const { return photographer.get(); }
 
+    std::function<void()> afterFrame;
     std::vector<std::string> log;
     /// What `remember` has noted.
     NameMap<std::string> remembered;

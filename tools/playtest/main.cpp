@@ -4,6 +4,7 @@
 
 #include "ContentCheck.h"
 #include "Script.h"
+#include "Soak.h"
 #include "core/saving/FileManagers.h"
 
 namespace tiptoe::playtest {
@@ -18,13 +19,12 @@ std::string VerbHelp() {
     return help;
 }
 
-bool PlayScript(const std::string& file, const GameOptions& options) {
+bool Play(std::string_view name, const GameOptions& options, const std::function<void(Game&)>& play) {
     try {
-        const Script script(file);
         Game game(options);
-        script.Play(game);
+        play(game);
         game.Quit();
-        fmt::print("ok   {} ({:.1f} s played)\n", file, game.SecondsPlayed());
+        fmt::print("ok   {} ({:.1f} s played)\n", name, game.SecondsPlayed());
         return true;
     } catch (const std::exception& failure) {
         fmt::print("FAIL {}\n", failure.what());
@@ -46,6 +46,7 @@ int Main(int argc, char** argv) {
     GameOptions options;
     std::vector<std::string> scripts, saveFiles;
     bool checkContent = false;
+    float soakMinutes = 0;
 
     CLI::App app("Plays scripts against the real game, without a window.", "playtest");
     app.add_option("scripts", scripts, "Scripts to play, each in a run of its own");
@@ -53,16 +54,21 @@ int Main(int argc, char** argv) {
     app.add_option("--data-dir", options.run.dataFolder, "Preferences and saves (default: a fresh temporary folder)");
     app.add_option("--shots", options.shotFolder, "Where screenshots go (default: they are skipped)");
     app.add_flag("--check-content", checkContent, "Load every asset and scene and report their mistakes");
+    app.add_option("--soak", soakMinutes, "Play at random for so many minutes");
     app.add_option("--copy-save", saveFiles, "Load the save file IN and save it again as OUT")->expected(2);
     app.add_flag("-v,--verbose", options.verbose, "Print the game's whole log");
     app.footer(VerbHelp());
     CLI11_PARSE(app, argc, argv);
     if (!saveFiles.empty()) return CopySave(saveFiles[0], saveFiles[1]) ? 0 : 1;
+    const auto soak = [&](Game& game) { Soak(game, soakMinutes, options.run.seed); };
+    if (soakMinutes > 0) return Play("soak", options, soak) ? 0 : 1;
     if (scripts.empty() && !checkContent) return app.exit(CLI::RequiredError("A script or --check-content"));
 
     // Keeps what a script prints in order with the log when both go down one pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const auto passes = [&options](const std::string& script) { return PlayScript(script, options); };
+    const auto passes = [&options](const std::string& script) {
+        return Play(script, options, [&script](Game& game) { Script(script).Play(game); });
+    };
     return (!checkContent || CheckContent(options.run)) && std::ranges::all_of(scripts, passes) ? 0 : 1;
 }
 

@@ -45,7 +45,9 @@ void DadPunishmentRunningState::End() {
     self.Spouse()->headLookAt->isLookAtEnable = true;
     Relief::Interrupt(self);
     AdsManager::Analytics("Dad Running Punishment Finished");
-    if (IsSkippable()) UiManager::Instance->EnableDisablePowerButns(true);
+    if (!IsSkippable()) return;
+    UiManager::Instance->EnableDisablePowerButns(true);
+    UiManager::Instance->EndPowers();
 }
 
 Sequence DadPunishmentRunningState::StartCoroutine() {

@@ -109,7 +109,9 @@ MomPunishmentBroomState::MomPunishmentBroomState()
 
 void MomPunishmentBroomState::Begin() {
     CleaningState::Begin();
-    if (IsSkippable()) Scatter<Garbage>(UiManager::Instance->ParentGarbage, 1);
+    if (!IsSkippable()) return;
+    Scatter<Garbage>(UiManager::Instance->ParentGarbage, 1);
+    UiManager::Instance->EndPowers();
 }
 
 float MomPunishmentBroomState::Praise() {
@@ -162,6 +164,7 @@ void MomPunishmentToiletState::Begin() {
     ToiletPunishProgress::instance->progress = 0;
     ToiletPunishProgress::instance->SetEnabled(true);
     ChoreState::Begin();
+    if (IsSkippable()) UiManager::Instance->EndPowers();
 }
 
 void MomPunishmentToiletState::End() {

@@ -5,6 +5,7 @@
 #include "frontend/hud/InteractorForme.h"
 #include "frontend/hud/MenuTransform.h"
 #include "frontend/hud/PanelWidgets.h"
+#include "frontend/hud/Power.h"
 #include "frontend/hud/UiManager.h"
 
 namespace tiptoe {
@@ -15,6 +16,7 @@ void RegisterHudTypes(TypeRegistry& types) {
     types.Add<InteractorForme>();
     types.Add<TabBar, AnimationPanel, ModeMenuButton, MoveUI>();
     types.Add<MenuTransform>();
+    types.Add<Power>();
 }
 
 }  // namespace tiptoe

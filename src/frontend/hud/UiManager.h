@@ -63,6 +63,7 @@ public:
     void PunishmentSkipper(bool state) { skipperWait.Restart(*this, ShowSkipperLater(state)); }
     void HandlePunishment(bool punished);
     void EnableDisablePowerButns(bool state);
+    void EndPowers();
     /// Has no effect.
     void PanelsOfCheatingShouldBeOff() {}
 

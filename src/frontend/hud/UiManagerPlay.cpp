@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "frontend/hud/Power.h"
 #include "frontend/hud/UiManager.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/services/TolvHaptics.h"
@@ -69,6 +70,12 @@ Sequence UiManager::ShowSkipperLater(bool state) {
 
 void UiManager::EnableDisablePowerButns(bool state) {
     for (const Ref<Object>& button : PowerButtons) button->SetActive(state);
+}
+
+void UiManager::EndPowers() {
+    for (const Ref<Object>& button : PowerButtons) {
+        if (Power* power = button->Get<Power>()) power->EndUtilizingThePower();
+    }
 }
 
 void UiManager::ToggleInteractBtn(bool isInteractable) {

@@ -17,6 +17,7 @@ void RegisterEnvironmentTypes(TypeRegistry& types) {
     types.Add<LightMap, LightMapStateToggle, BakeLightMap, LightIntensityController, LightMapEnterenceController>();
     types.Add<DarkController, FrenselController, FrenselControllerWithIndex, MirrorSwitch, MeshRendersController>();
     types.Add<ChangeAmbientFog, ChangeAmbientLight, ChangeSkybox, UnderWaterEffect, DynamicSnow, ManagerFireworks>();
+    types.Add<MeshRendersController>();
 }
 
 }  // namespace tiptoe
