@@ -167,6 +167,7 @@ TEST_F(Interactions, RelaysTellThePlayersDoingFromACharacters) {
     Open(R"(
     - prefab: Sliding
       name: Drawer
+      tag: Untagged
       EventInteractionPlayer: { onOpenEndEvent: [Object.tag: Player] }
       EventInteractionNpc: { onCloseBeginEvent: [Object.tag: Npc], onOpenEndEvent: [Object.tag: Wrong] }
     )");

@@ -50,7 +50,7 @@ TEST(DifficultyLevel, InTheHouseEachLevelIsHarderThanTheLastAndDayUndoesNight) {
     TestRun run;
     Prefs::SetInt("Difficulty", 3);
     Prefs::SetInt("IsNight", 1);
-    run.OpenText("[{ name: Environment, Environment: }, { include: house/difficulty }]");
+    run.Open("GamePlay");
     const Atmosphere day = Environment::Current();
     run.Frames();
     auto& level = run.Get<DifficultyLevel>();
