@@ -17,7 +17,6 @@ void RegisterEnvironmentTypes(TypeRegistry& types) {
     types.Add<LightMap, LightMapStateToggle, BakeLightMap, LightIntensityController, LightMapEnterenceController>();
     types.Add<DarkController, FrenselController, FrenselControllerWithIndex, MirrorSwitch, MeshRendersController>();
     types.Add<ChangeAmbientFog, ChangeAmbientLight, ChangeSkybox, UnderWaterEffect, DynamicSnow, ManagerFireworks>();
-    types.Add<MeshRendersController>();
 }
 
 }  // namespace tiptoe
