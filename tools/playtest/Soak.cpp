@@ -88,7 +88,9 @@ public:
 
     void Act() {
         for (const std::string_view button : kWaysOn) {
-            if (Try(fmt::format("expect visible \"{}\"", button))) Try(fmt::format("click \"{}\"", button));
+            if (!Try(fmt::format("expect visible \"{}\"", button))) continue;
+            // While the mouse is captured, Enter stands in for a click.
+            if (!Try(fmt::format("click \"{}\"", button))) Try("key Enter");
         }
         switch (Below(10)) {
             case 0:
