@@ -9,6 +9,7 @@ foreach(shard RANGE 1 ${SHARDS})
 endforeach()
 
 add_test(NAME content COMMAND playtest --check-content)
+add_test(NAME soak COMMAND playtest --soak 4 --seed 3)
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/*.play)
 foreach(script ${scripts})
