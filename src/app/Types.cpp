@@ -22,6 +22,7 @@
 #include "prank/Types.h"
 #include "world/audio/Types.h"
 #include "world/chores/Types.h"
+#include "world/props/Types.h"
 #include "world/cutscenes/Types.h"
 #include "world/environment/Types.h"
 #include "world/events/Types.h"
@@ -40,6 +41,7 @@ TypeRegistry RegisterAll() {
     RegisterHelperTypes(types);
     RegisterCutsceneTypes(types);
     RegisterChoreTypes(types);
+    RegisterPropTypes(types);
     RegisterServicesTypes(types);
     RegisterSavingTypes(types);
     RegisterLocalisationTypes(types);

@@ -25,6 +25,7 @@ public:
     void UnPause();
     void Stop();
     void SpeedChangeTime(float time) { speedChangeTime = time; }
+    void SetSpeedAnimation(float speed) { speedAnimation = speed; }
 
 private:
     ClipState& Current() const;

@@ -1,0 +1,53 @@
+#include "world/props/Types.h"
+
+#include "engine/describe/TypeRegistry.h"
+#include "world/props/WallClock.h"
+#include "world/props/CodeLock.h"
+#include "world/props/Filling_Water.h"
+#include "world/props/Fishing.h"
+#include "world/props/Furnishings.h"
+#include "world/props/ItemProps.h"
+#include "world/props/KnockingDoor.h"
+#include "world/props/Noisemakers.h"
+#include "world/props/RandomSpawn.h"
+#include "world/props/SafeColorLock.h"
+#include "world/props/Watchers.h"
+
+namespace tiptoe {
+
+void RegisterPropTypes(TypeRegistry& types) {
+    types.Add<WallClock>();
+    types.Add<CopyTimeToCode>();
+    types.Add<ClotSpawan>();
+    types.Add<GenerateSpriteCode>();
+    types.Add<CodeLock>();
+    types.Add<PlaceholderAnimation>();
+    types.Add<Filling_Water>();
+    types.Add<FishController>();
+    types.Add<ScaryFish>();
+    types.Add<FishingController>();
+    types.Add<Nightstand>();
+    types.Add<CurtainTriggerController>();
+    types.Add<ShadowClosetController>();
+    types.Add<TextBookController>();
+    types.Add<FanController>();
+    types.Add<MeatinMicrowave>();
+    types.Add<UpdateStateItemAfterTake>();
+    types.Add<TakeItemWithTag>();
+    types.Add<ResetGlassShards>();
+    types.Add<KnockingDoor>();
+    types.Add<Kattle>();
+    types.Add<RadioController>();
+    types.Add<MoveKeyInVase>();
+    types.Add<VariationSpawn>();
+    types.Add<RandomSpawn>();
+    types.Add<LocalRandomSpawn>();
+    types.Add<SafeColorLock>();
+    types.Add<RubikCube>();
+    types.Add<DetectActiveInteractable>();
+    types.Add<DetectActiveInteractableHose>();
+    types.Add<DetectActiveDoorStoreroom>();
+    types.Add<DetectActiveInteractableTrunk>();
+}
+
+}  // namespace tiptoe
