@@ -3,8 +3,8 @@
 #include "characters/creature/Types.h"
 #include "characters/framework/Types.h"
 #include "characters/others/Types.h"
-#include "core/console/Types.h"
 #include "characters/parents/Types.h"
+#include "core/console/Types.h"
 #include "core/gameflow/Types.h"
 #include "core/interactions/Types.h"
 #include "core/inventory/Types.h"
@@ -22,11 +22,11 @@
 #include "prank/Types.h"
 #include "world/audio/Types.h"
 #include "world/chores/Types.h"
-#include "world/props/Types.h"
 #include "world/cutscenes/Types.h"
 #include "world/environment/Types.h"
 #include "world/events/Types.h"
 #include "world/helpers/Types.h"
+#include "world/props/Types.h"
 
 namespace tiptoe {
 namespace {

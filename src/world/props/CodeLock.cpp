@@ -33,11 +33,14 @@ void CodeLock::Describe(Type<CodeLock>& type) {
     using T = CodeLock;
     type.Field("saveName", &T::saveName).Field("password", &T::password).Field("passwordField", &T::passwordField);
     type.Field("GenerateCode", &T::GenerateCode).Field("OnCorrectPassword", &T::OnCorrectPassword);
-    type.Field("OnCorrectPasswordSkip", &T::OnCorrectPasswordSkip).Field("OnIncorrectPassword", &T::OnIncorrectPassword);
+    type.Field("OnCorrectPasswordSkip", &T::OnCorrectPasswordSkip)
+        .Field("OnIncorrectPassword", &T::OnIncorrectPassword);
     type.Field("codeText", &T::codeText).Field("debugCodeText", &T::debugCodeText);
     type.Field("Allow", &T::Allow).Field("Password_Hint", &T::Password_Hint);
     type.Operation("AddNumberToPassword", &T::AddNumberToPassword).Operation("DeleteLastNumber", &T::DeleteLastNumber);
-    type.Operation("ClearAll", &T::ClearAll).Operation("CheckPassword", &T::CheckPassword).Operation("SkipPassword", &T::SkipPassword);
+    type.Operation("ClearAll", &T::ClearAll)
+        .Operation("CheckPassword", &T::CheckPassword)
+        .Operation("SkipPassword", &T::SkipPassword);
 }
 
 void CodeLock::OnStart() {
@@ -51,7 +54,8 @@ void CodeLock::OnStart() {
 }
 
 void CodeLock::ChoosePassword() {
-    if (password.empty()) password = std::to_string(GenerateCode ? GenerateCode->PinCode : Random::Range(kLowestCode, kHighestCode + 1));
+    if (password.empty())
+        password = std::to_string(GenerateCode ? GenerateCode->PinCode : Random::Range(kLowestCode, kHighestCode + 1));
     if (password == kMarkerWord) password += std::to_string(GenerateCode->PinCode);
     const std::string key = saveName + "_password", stored = Prefs::GetString(key);
     if (!stored.empty() && !saveName.empty()) password = stored;
@@ -70,7 +74,9 @@ void CodeLock::DeleteLastNumber() {
 
 void CodeLock::ClearAll() { passwordField->SetText(""); }
 
-void CodeLock::CheckPassword() { (passwordField->GetText() == password ? OnCorrectPassword : OnIncorrectPassword).Invoke(); }
+void CodeLock::CheckPassword() {
+    (passwordField->GetText() == password ? OnCorrectPassword : OnIncorrectPassword).Invoke();
+}
 
 void PlaceholderAnimation::Describe(Type<PlaceholderAnimation>& type) {
     using T = PlaceholderAnimation;

@@ -19,7 +19,8 @@ void Filling_Water::Describe(Type<Filling_Water>& type) {
     type.Field("anim", &T::anim).Field("particleWater", &T::particleWater);
     type.Field("particleWaterGarden", &T::particleWaterGarden).Field("particleWaterOut", &T::particleWaterOut);
     type.Field("hoseWaterGroundSource", &T::hoseWaterGroundSource).Field("wateringSource", &T::wateringSource);
-    type.Field("hoseWaterBarrelSource", &T::hoseWaterBarrelSource).Field("barrelWaterGroundSource", &T::barrelWaterGroundSource);
+    type.Field("hoseWaterBarrelSource", &T::hoseWaterBarrelSource)
+        .Field("barrelWaterGroundSource", &T::barrelWaterGroundSource);
     type.Field("fullBarrelWaterClip", &T::fullBarrelWaterClip).Field("hoseInBarrel", &T::hoseInBarrel);
     type.Field("waterIsOpened", &T::waterIsOpened).Field("isBarrelFull", &T::isBarrelFull);
     type.Operation("HoseInBarrel", &T::HoseInBarrel).Operation("WaterIsOpened", &T::WaterIsOpened);
@@ -28,7 +29,8 @@ void Filling_Water::Describe(Type<Filling_Water>& type) {
 
 void Filling_Water::OnUpdate() {
     if (isBarrelFull || !IsPouring()) return;
-    if (Owner().Position().y < kFullLevel) return Owner().SetPosition(Owner().Position() + kUp * kRisePerSecond * Time::Delta());
+    if (Owner().Position().y < kFullLevel)
+        return Owner().SetPosition(Owner().Position() + kUp * kRisePerSecond * Time::Delta());
     isBarrelFull = true;
     UpdateState();
 }

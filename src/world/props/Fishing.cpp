@@ -6,7 +6,9 @@
 
 namespace tiptoe {
 
-void FishController::Describe(Type<FishController>& type) { type.Operation("SetAmountOfActiveFish", &FishController::SetAmountOfActiveFish); }
+void FishController::Describe(Type<FishController>& type) {
+    type.Operation("SetAmountOfActiveFish", &FishController::SetAmountOfActiveFish);
+}
 
 void FishController::OnStart() {
     for (AI_Fish* fish : Owner().GetAllInChildren<AI_Fish>()) fishList.push_back(fish);

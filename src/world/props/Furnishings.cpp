@@ -101,7 +101,8 @@ void TextBookController::ToggleSkinnedMeshRenderer(int toggle) { skinnedMeshRend
 void FanController::Describe(Type<FanController>& type) {
     using T = FanController;
     type.Field("source", &T::source).Field("maxFanSpeed", &T::maxFanSpeed);
-    type.Operation("StartChangingSpeed", &T::StartChangingSpeed).Operation("ChangeVolumeWithSpeed", &T::ChangeVolumeWithSpeed);
+    type.Operation("StartChangingSpeed", &T::StartChangingSpeed)
+        .Operation("ChangeVolumeWithSpeed", &T::ChangeVolumeWithSpeed);
 }
 
 void FanController::OnStart() {

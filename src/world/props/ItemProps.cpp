@@ -60,7 +60,9 @@ void TakeItemWithTag::TakeItem() {
     }
 }
 
-void ResetGlassShards::Describe(Type<ResetGlassShards>& type) { type.Field("shards", &ResetGlassShards::shards).Operation("Reset", &ResetGlassShards::Reset); }
+void ResetGlassShards::Describe(Type<ResetGlassShards>& type) {
+    type.Field("shards", &ResetGlassShards::shards).Operation("Reset", &ResetGlassShards::Reset);
+}
 
 void ResetGlassShards::OnStart() {
     for (const Ref<Object>& shard : shards) {

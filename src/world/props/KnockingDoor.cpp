@@ -20,12 +20,17 @@ constexpr float kDoorGapDegrees = 25, kNightstandAsideDegrees = 60;
 
 void KnockingDoor::Describe(Type<KnockingDoor>& type) {
     using T = KnockingDoor;
-    type.Field("doorStoreroom", &T::doorStoreroom).Field("nightstand", &T::nightstand).Field("triggerCloseDoor", &T::triggerCloseDoor);
+    type.Field("doorStoreroom", &T::doorStoreroom)
+        .Field("nightstand", &T::nightstand)
+        .Field("triggerCloseDoor", &T::triggerCloseDoor);
     type.Field("boxA", &T::boxA).Field("boxB", &T::boxB).Field("boxC", &T::boxC);
-    type.Field("meshColliderNightstand", &T::meshColliderNightstand).Field("boxColliderNightstand", &T::boxColliderNightstand);
+    type.Field("meshColliderNightstand", &T::meshColliderNightstand)
+        .Field("boxColliderNightstand", &T::boxColliderNightstand);
     type.Field("isExitLocked", &T::isExitLocked).Field("enoughSpaceToGetOut", &T::enoughSpaceToGetOut);
     type.Field("targetDoor", &T::targetDoor).Field("targetNightstand", &T::targetNightstand);
-    type.Operation("Knock", &T::Knock).Operation("BigKnock", &T::BigKnock).Operation("ToggleLockedExit", &T::ToggleLockedExit);
+    type.Operation("Knock", &T::Knock)
+        .Operation("BigKnock", &T::BigKnock)
+        .Operation("ToggleLockedExit", &T::ToggleLockedExit);
     type.Operation("ReverceAnim", [](T& self) { self.controller_Animation->Close(kKnockClip); });
     type.Operation("PauseAnim", [](T& self) { self.controller_Animation->Pause(); });
 }

@@ -124,7 +124,10 @@ void RadioController::UpdateState() {
 
 void MoveKeyInVase::Describe(Type<MoveKeyInVase>& type) {
     using T = MoveKeyInVase;
-    type.Field("source", &T::source).Field("audios", &T::audios).Field("delay", &T::delay).Field("minDisplacement", &T::minDisplacement);
+    type.Field("source", &T::source)
+        .Field("audios", &T::audios)
+        .Field("delay", &T::delay)
+        .Field("minDisplacement", &T::minDisplacement);
 }
 
 void MoveKeyInVase::OnUpdate() {

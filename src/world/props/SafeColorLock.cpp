@@ -17,7 +17,8 @@ namespace {
 constexpr std::string_view kNamesKey = "ToggleTextState";
 constexpr int kColorCount = 6;
 constexpr float kSlotAlpha = 0.75f, kUnlockDelay = 1;
-const Vec3 availableColors[kColorCount] = {{0.6f, 0, 0}, {0.7f, 0.6f, 0}, {0.15f, 0.55f, 0}, {0, 0.17f, 0.55f}, {0.67f, 0.67f, 0.67f}, {0.55f, 0.25f, 0}};
+const Vec3 availableColors[kColorCount] = {{0.6f, 0, 0},      {0.7f, 0.6f, 0},       {0.15f, 0.55f, 0},
+                                           {0, 0.17f, 0.55f}, {0.67f, 0.67f, 0.67f}, {0.55f, 0.25f, 0}};
 /// This slot starts solved, and so tells which clue is meant.
 constexpr int kGivenSlot = 4;
 
@@ -46,7 +47,9 @@ void SafeColorLock::Describe(Type<SafeColorLock>& type) {
     using T = SafeColorLock;
     type.Base<ColorNames>();
     type.Field("_buttonExit", &T::_buttonExit).Field("_buttons", &T::_buttons).Field("_images", &T::_images);
-    type.Field("_Texts", &T::_Texts).Field("_nameColors", &T::_nameColors).Field("currentColorIndex", &T::currentColorIndex);
+    type.Field("_Texts", &T::_Texts)
+        .Field("_nameColors", &T::_nameColors)
+        .Field("currentColorIndex", &T::currentColorIndex);
     type.Field("currentColorCode", &T::currentColorCode).Field("variationsColorCodes", &T::variationsColorCodes);
     type.Field("audio_List", &T::audio_List).Field("scriptTranslator", &T::scriptTranslator);
     type.Field("unlockSafe", &T::unlockSafe).Field("unlockSafeSkip", &T::unlockSafeSkip);
@@ -63,7 +66,8 @@ void SafeColorLock::OnStart() {
     ColorNames::OnStart();
     currentColorCode = Random::Range(0, static_cast<int>(variationsColorCodes.size()));
     currentColorIndex[kGivenSlot] = Answer(kGivenSlot);
-    for (int slot = 0; slot < std::ssize(_buttons); ++slot) _buttons[slot]->onClick.Add(this, [this, slot] { ChangeImageColor(slot); });
+    for (int slot = 0; slot < std::ssize(_buttons); ++slot)
+        _buttons[slot]->onClick.Add(this, [this, slot] { ChangeImageColor(slot); });
     UpdateDisplay();
 }
 
@@ -121,7 +125,8 @@ void RubikCube::OnDisable() {
 }
 
 void RubikCube::ShowNames(bool shown) {
-    Owner().Require<Renderer>().SetMaterial(shown ? _materials[_scriptLocalizationUtils->languageId] : _defaultMeterial);
+    Owner().Require<Renderer>().SetMaterial(shown ? _materials[_scriptLocalizationUtils->languageId]
+                                                  : _defaultMeterial);
 }
 
 }  // namespace tiptoe

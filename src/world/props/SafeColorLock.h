@@ -24,7 +24,9 @@ struct ColorCode {
 
 /// One possible answer, a colour for each slot.
 struct VariationsColorCode {
-    static void Describe(Type<VariationsColorCode>& type) { type.Field("colorCodes", &VariationsColorCode::colorCodes); }
+    static void Describe(Type<VariationsColorCode>& type) {
+        type.Field("colorCodes", &VariationsColorCode::colorCodes);
+    }
 
     List<ColorCode> colorCodes;
 };
@@ -59,7 +61,9 @@ public:
 private:
     void ShowNames(bool shown) override;
     void UpdateDisplay();
-    int Answer(int slot) const { return static_cast<int>(variationsColorCodes[currentColorCode].colorCodes[slot].color); }
+    int Answer(int slot) const {
+        return static_cast<int>(variationsColorCodes[currentColorCode].colorCodes[slot].color);
+    }
     bool IsSolved() const;
 
     Ref<Button> _buttonExit;

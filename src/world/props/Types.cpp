@@ -1,7 +1,6 @@
 #include "world/props/Types.h"
 
 #include "engine/describe/TypeRegistry.h"
-#include "world/props/WallClock.h"
 #include "world/props/CodeLock.h"
 #include "world/props/Filling_Water.h"
 #include "world/props/Fishing.h"
@@ -11,6 +10,7 @@
 #include "world/props/Noisemakers.h"
 #include "world/props/RandomSpawn.h"
 #include "world/props/SafeColorLock.h"
+#include "world/props/WallClock.h"
 #include "world/props/Watchers.h"
 
 namespace tiptoe {

@@ -65,7 +65,9 @@ void CopyTimeToCode::Describe(Type<CopyTimeToCode>& type) {
     type.Field("nameCommand", &CopyTimeToCode::nameCommand).Field("terminal", &CopyTimeToCode::terminal);
 }
 
-void CopyTimeToCode::OnTime() { terminal->ChangeDigitalCode(nameCommand, clock->currentHours * 100 + clock->currentMinutes); }
+void CopyTimeToCode::OnTime() {
+    terminal->ChangeDigitalCode(nameCommand, clock->currentHours * 100 + clock->currentMinutes);
+}
 
 void ClotSpawan::Describe(Type<ClotSpawan>& type) {
     type.Base<ClockFollower>();

@@ -13,7 +13,9 @@ constexpr float kRecorderDelay = 2, kTrunkDistance = 4;
 
 void WatchedInteractable::Describe(Type<WatchedInteractable>& type) {
     using T = WatchedInteractable;
-    type.Field("isMom", &T::isMom).Field("distanceToDetect", &T::distanceToDetect).Operation("DetectPlayer", &T::DetectPlayer);
+    type.Field("isMom", &T::isMom)
+        .Field("distanceToDetect", &T::distanceToDetect)
+        .Operation("DetectPlayer", &T::DetectPlayer);
 }
 
 void WatchedInteractable::OnCreate() { interactable = Owner().Require<Interactable>(); }
@@ -33,15 +35,22 @@ void WatchedInteractable::DetectPlayer() {
 }
 
 bool WatchedInteractable::Notices(const Parent& parent) const {
-    const bool isInRoom = parent.currentPlace == interactable->_namePlaceInteract || parent.currentPlace == interactable->_nameSecondPlaceInteract;
+    const bool isInRoom = parent.currentPlace == interactable->_namePlaceInteract ||
+                          parent.currentPlace == interactable->_nameSecondPlaceInteract;
     return IsNear(parent, distanceToDetect) || (IsInView() && isInRoom);
 }
 
-bool WatchedInteractable::IsNear(const Parent& parent, float limit) const { return Distance(Owner().Position(), parent.transform->Position()) < limit; }
+bool WatchedInteractable::IsNear(const Parent& parent, float limit) const {
+    return Distance(Owner().Position(), parent.transform->Position()) < limit;
+}
 
-bool WatchedInteractable::IsInView() const { return isMom ? interactable->_cameIntoTriggerViewMom : interactable->_cameIntoTriggerView; }
+bool WatchedInteractable::IsInView() const {
+    return isMom ? interactable->_cameIntoTriggerViewMom : interactable->_cameIntoTriggerView;
+}
 
-bool DetectActiveInteractable::Notices(const Parent& parent) const { return !parent.ignoreNoises && WatchedInteractable::Notices(parent); }
+bool DetectActiveInteractable::Notices(const Parent& parent) const {
+    return !parent.ignoreNoises && WatchedInteractable::Notices(parent);
+}
 
 void DetectActiveDoorStoreroom::Describe(Type<DetectActiveDoorStoreroom>& type) {
     using T = DetectActiveDoorStoreroom;
@@ -49,8 +58,12 @@ void DetectActiveDoorStoreroom::Describe(Type<DetectActiveDoorStoreroom>& type) 
     type.Field("isCheckRecorder", &T::isCheckRecorder).Operation("ToggleCheckRecorder", &T::ToggleCheckRecorder);
 }
 
-void DetectActiveDoorStoreroom::LogicDetectDellayPlayer() { isCheckRecorder ? CallLater("DetectPlayer", kRecorderDelay) : DetectPlayer(); }
+void DetectActiveDoorStoreroom::LogicDetectDellayPlayer() {
+    isCheckRecorder ? CallLater("DetectPlayer", kRecorderDelay) : DetectPlayer();
+}
 
-bool DetectActiveInteractableTrunk::Notices(const Parent& parent) const { return IsNear(parent, kTrunkDistance) && IsInView(); }
+bool DetectActiveInteractableTrunk::Notices(const Parent& parent) const {
+    return IsNear(parent, kTrunkDistance) && IsInView();
+}
 
 }  // namespace tiptoe
