@@ -18,6 +18,7 @@ void RoomLighting::Describe(Type<RoomLighting>& type) {
     type.Field("size", &RoomLighting::size).Field("center", &RoomLighting::center);
     type.Field("lamplight", &RoomLighting::lamplight).Field("daylight", &RoomLighting::daylight);
     type.Field("lit", &RoomLighting::lit).Field("follows", &RoomLighting::follows);
+    type.Property("isLit", &RoomLighting::IsLit);
     type.Operation("SetLit", [](RoomLighting& room, bool on) { room.lit = on; });
 }
 
