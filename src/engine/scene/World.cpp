@@ -79,7 +79,10 @@ template <void (Component::*method)()>
 void World::CallAll(Moment moment, std::string_view name) {
     CloseGaps(static_cast<int>(moment));
     const auto& components = subscribers[static_cast<int>(moment)].components;
+    // In a large scene the components lie far apart in memory.
+    constexpr size_t kFetchedAhead = 8;
     for (size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + kFetchedAhead < count) __builtin_prefetch(components[i + kFetchedAhead]);
         if (Component* component = components[i]) component->Guarded(name, [component] { (component->*method)(); });
     }
 }
