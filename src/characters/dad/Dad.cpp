@@ -9,6 +9,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Find.h"
 #include "world/cutscenes/Animation_Controller.h"
+#include "world/props/SmsManager.h"
 
 namespace tiptoe {
 namespace {
@@ -24,7 +25,7 @@ void Dad::Describe(Type<Dad>& type) {
     type.Field("dadPhraseGroup", &T::phraseGroup).Field("desireToGoToilet", &T::desire).Field("animFace", &T::animFace);
     type.Field("phone", &T::phone)
         .Field("phoneInHand", &T::phoneInHand)
-        .Field("onSendSms", &T::onSendSms)
+        .Field("smsManager", &T::smsManager)
         .Field("gate", &T::gate);
     type.Field("toiletCap", &T::toiletCap).Field("nightstand", &T::nightstand);
     type.Field("doorStoreroom", &T::doorStoreroom).Field("enterenceDoor", &T::enterenceDoor);
@@ -126,6 +127,10 @@ void Dad::NotificationOnPhone() {
 void Dad::SendDelayNotificationOnPhone() {
     CancelCall("NotificationOnPhone");
     CallLater("NotificationOnPhone", static_cast<float>(Random::Range(kSoonestMessage, kLatestMessage + 1)));
+}
+
+void Dad::SendSms() const {
+    if (smsManager) smsManager->SendDadSms();
 }
 
 void Dad::CheckPhone() {

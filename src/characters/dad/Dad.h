@@ -1,10 +1,10 @@
 #pragma once
 
 #include "characters/parents/Parent.h"
-#include "engine/scene/EventList.h"
 
 namespace tiptoe {
 
+class SmsManager;
 class Animation_Controller;
 
 /// The father: he watches the match, reads his phone, goes to the toilet and minds the gate.
@@ -49,7 +49,7 @@ public:
     /// His phone has a message.
     void CheckPhone();
     /// He is done with the phone, and answers.
-    void SendSms() const { onSendSms.Invoke(); }
+    void SendSms() const;
     void DrinkBeer();
     void NightstandMove();
     void StartHelpMom();
@@ -80,7 +80,7 @@ private:
 
     static inline Ref<Dad> instance;
     /// For the chat on the child's computer.
-    EventList onSendSms;
+    Ref<SmsManager> smsManager;
 };
 
 class WayPointDad : public ParentWayPoint {

@@ -10,6 +10,7 @@
 #include "world/props/Noisemakers.h"
 #include "world/props/RandomSpawn.h"
 #include "world/props/SafeColorLock.h"
+#include "world/props/SmsManager.h"
 #include "world/props/WallClock.h"
 #include "world/props/Watchers.h"
 
@@ -48,6 +49,7 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<DetectActiveInteractableHose>();
     types.Add<DetectActiveDoorStoreroom>();
     types.Add<DetectActiveInteractableTrunk>();
+    types.Add<SmsManager, ScrollToBottom>();
 }
 
 }  // namespace tiptoe
