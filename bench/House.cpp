@@ -101,6 +101,23 @@ void HouseDraw(benchmark::State& state) {
     state.counters["draws"] = DrawCounts::Current().draws;
 }
 
+/// The creature roams its level with its legs' pool warm. Its footfalls and its paths are what allocates.
+void CreatureFrame(benchmark::State& state) {
+    Run run(GameTypes(), {});
+    run.Open("Level_Backrooms");
+    Play(run, 8);
+    const size_t before = allocations;
+    size_t quietFrames = 0;
+    for (auto _ : state) {
+        const size_t atStart = allocations;
+        run.Frame(kFrame);
+        quietFrames += allocations == atStart;
+    }
+    state.counters["allocs"] = {static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations};
+    state.counters["quiet"] = {static_cast<double>(quietFrames), benchmark::Counter::kAvgIterations};
+}
+
+BENCHMARK(CreatureFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(HouseLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(HouseFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HouseDraw)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -67,9 +67,13 @@ void Object::SetActive(bool on) {
 
 // The whole subtree learns of the change before any component hears of it.
 void Object::UpdateActivity() {
-    std::vector<Object*> changed;
+    // Borrowed, so that pooled objects switch without allocating; a change within this one finds it gone.
+    static std::vector<Object*> spare;
+    std::vector<Object*> changed = std::exchange(spare, {});
     PropagateActivity(changed);
     RefreshComponents(changed);
+    changed.clear();
+    spare = std::move(changed);
 }
 
 void Object::PropagateActivity(std::vector<Object*>& changed) {
