@@ -15,8 +15,10 @@
 #include "core/settings/Types.h"
 #include "engine/Types.h"
 #include "engine/describe/TypeRegistry.h"
+#include "frontend/gifts/Types.h"
 #include "frontend/hud/Types.h"
 #include "frontend/menus/Types.h"
+#include "frontend/props/Types.h"
 #include "monetisation/placement/Types.h"
 #include "monetisation/services/Types.h"
 #include "prank/Types.h"
@@ -52,6 +54,8 @@ TypeRegistry RegisterAll() {
     RegisterGameFlowTypes(types);
     RegisterHudTypes(types);
     RegisterMenuTypes(types);
+    RegisterScenePropTypes(types);
+    RegisterGiftTypes(types);
     RegisterAdPlacementTypes(types);
     RegisterAppServiceTypes(types);
     RegisterPrankTypes(types);

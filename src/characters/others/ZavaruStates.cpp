@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "frontend/hud/UiManager.h"
+#include "frontend/props/SceneProps.h"
 #include "world/events/EventMaganger.h"
 
 namespace tiptoe {
@@ -125,6 +126,7 @@ void ZavaruEndingDoorState::OnEnter() {
     Log::Info("EndingDoor Enter");
     zavaru->StartStateCoroutine(RunToExit());
     FocusHud();
+    if (UiManager::Instance && game.TurnOffThings) game.TurnOffThings->AllSkinsRendersOff();
 }
 
 Sequence ZavaruEndingDoorState::RunToExit() {

@@ -30,6 +30,7 @@ class PlayerState;
 class PracticeAds;
 class Slider;
 class Text;
+class ThingsWeNeedToTurnOff;
 class Toggle;
 class Translator;
 class Zavaru;
@@ -113,7 +114,7 @@ public:
     /// The touch controls.
     Ref<Canvas> canvasFP;
     /// What the friend's ending switches off.
-    List<Ref<Object>> TurnOffThings;
+    Ref<ThingsWeNeedToTurnOff> TurnOffThings;
 
 private:
     static void DescribeSettings(Type<GameManager>& type);

@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frontend/hud/UiManager.h"
+#include "frontend/props/SceneProps.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/placement/PracticeAds.h"
 #include "monetisation/services/TolvHaptics.h"

@@ -2,8 +2,10 @@
 
 #include "core/interactions/Interactable.h"
 #include "core/inventory/Inventory.h"
+#include "core/player/TouchFeeds.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Find.h"
+#include "frontend/gifts/GiftHunt.h"
 #include "monetisation/ads/AdsManager.h"
 #include "world/environment/SwitchFollowers.h"
 
@@ -58,6 +60,34 @@ void TakeItemWithTag::TakeItem() {
         itemInteract = found->Require<Interactable>();
         itemInteract->Interact();
     }
+}
+
+void SpillWhenTurned::Describe(Type<SpillWhenTurned>& type) {
+    using T = SpillWhenTurned;
+    type.Field("contents", &T::contents).Field("tilt", &T::tilt).Field("onSpilled", &T::onSpilled);
+}
+
+void SpillWhenTurned::OnUpdate() {
+    if (!contents->IsInside(Owner()) || Angle(Owner().Up(), kUp) < tilt) return;
+    contents->SetParent(nullptr);
+    if (Rigidbody* body = contents->Get<Rigidbody>()) body->SetKinematic(false);
+    onSpilled.Invoke();
+}
+
+void MaterialToggleHandler::Describe(Type<MaterialToggleHandler>& type) {
+    type.Field("giftCompletionHandler", &MaterialToggleHandler::giftCompletionHandler);
+}
+
+void MaterialToggleHandler::OnColliderPressed(const PointerEvent& event) {
+    // On a phone the look area lies under every finger; it is the view itself, not a widget in the way.
+    if (event.over && !event.over->Get<TouchLookArea>()) {
+        Log::Info("Click ignored because it is over UI.");
+        return;
+    }
+    if (giftCompletionHandler)
+        giftCompletionHandler->ToggleMaterial();
+    else
+        Log::Warning("GiftCompletionHandler is not assigned!");
 }
 
 void ResetGlassShards::Describe(Type<ResetGlassShards>& type) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
+#include "engine/ui/pointer/Listeners.h"
 
 namespace tiptoe {
 
+class GiftCompletionHandler;
 class Interactable;
 class Inventory;
 
@@ -46,6 +49,32 @@ private:
     Ref<Interactable> itemInteract;
     std::string tagItem;
     Ref<Inventory> inventory;
+};
+
+/// Lets what it holds fall out once it is turned far enough over, as a key drops from a vase.
+class SpillWhenTurned : public Component {
+public:
+    static void Describe(Type<SpillWhenTurned>& type);
+
+    void OnUpdate() override;
+
+private:
+    /// A child, or deeper; it leaves for the scene's root and falls if it has a body.
+    Ref<Object> contents;
+    /// Degrees between its up and the world's at which the contents fall.
+    float tilt = 100;
+    EventList onSpilled;
+};
+
+/// A tap on the gift hunt's figure changes its clothes, once every gift is found.
+class MaterialToggleHandler : public Component, public ColliderPressListener {
+public:
+    static void Describe(Type<MaterialToggleHandler>& type);
+
+    void OnColliderPressed(const PointerEvent& event) override;
+
+private:
+    Ref<GiftCompletionHandler> giftCompletionHandler;
 };
 
 /// Makes a broken pane whole again.

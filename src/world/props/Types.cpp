@@ -36,6 +36,8 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<UpdateStateItemAfterTake>();
     types.Add<TakeItemWithTag>();
     types.Add<ResetGlassShards>();
+    types.Add<SpillWhenTurned>();
+    types.Add<MaterialToggleHandler>();
     types.Add<KnockingDoor>();
     types.Add<Kattle>();
     types.Add<RadioController>();

@@ -1,0 +1,14 @@
+#include "frontend/props/Types.h"
+
+#include "engine/describe/TypeRegistry.h"
+#include "frontend/props/SceneProps.h"
+#include "frontend/props/ViewObject.h"
+
+namespace tiptoe {
+
+void RegisterScenePropTypes(TypeRegistry& types) {
+    types.Add<ViewObject>();
+    types.Add<ThingsWeNeedToTurnOff>();
+}
+
+}  // namespace tiptoe
