@@ -3,7 +3,6 @@
 #include "characters/mom/Mom.h"
 #include "core/interactions/Interactable.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "world/cutscenes/Controller_Animation.h"
@@ -54,6 +53,12 @@ void KnockingDoor::Knock() {
     if (!startKnocking) FreeNightstand();
     SetEnabled(true);
     nightstand->Require<Rigidbody>().WakeUp();
+    // The knocks only steer the clip's speed, so it must be under way, held where the door stands.
+    auto& player = doorStoreroom->Require<ClipPlayer>();
+    if (!player.IsPlaying(kKnockClip)) {
+        player.State(kKnockClip).speed = 0;
+        player.Play(kKnockClip);
+    }
     controller_Animation->Open(kKnockClip);
     CancelAllCalls();
     CallLater("ReverceAnim", kSwingBackAfter);
@@ -81,11 +86,9 @@ void KnockingDoor::Release() {
     triggerCloseDoor->SetActive(false);
     nightstand->Require<Interactable>().isInteracted = false;
     SetEnabled(false);
-    if (enoughSpaceToGetOut) {
-        doorStoreroom->Require<NavObstacle>().SetCarving(true);
-    } else {
-        doorStoreroom->Require<Interactable>().NpcForceOpen();
-    }
+    // Knocked ajar or not, the door swings open for her: she fits through no gap, and a door cut out of the
+    // walkable floor would wall her in for good once it swung shut behind her.
+    doorStoreroom->Require<Interactable>().NpcForceOpen();
     Mom::Instance()->LeaveStoreroom();
 }
 
