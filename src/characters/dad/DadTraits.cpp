@@ -36,6 +36,7 @@ const ParentTraits& Dad::DadTraits() {
         .animatorParameters = {"WatchTV", "Drink", "Pissing", "WashHand", "Panel", "Sleep", "Kick", "MoveNightstand"},
         .lines = {166, 170, 171, 172, 173, 176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186,
                   187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 204, 208, 211, 297, 298},
+        .cuedLines = {{"Player", 34}},
     };
     return traits;
 }

@@ -99,6 +99,7 @@ const ParentTraits& Mom::MomTraits() {
                          "Scream"},
         .animatorParameters = {"Cook", "OpenValve", "CloseValve", "Watering", "Ugh", "Knocking", "WatchGate", "Scared"},
         .lines = {255, 256, 325, 377, 414},
+        .cuedLines = {{"Friend", 7}, {"Player", 34}},
     };
     return traits;
 }

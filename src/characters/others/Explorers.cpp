@@ -60,6 +60,12 @@ void Radu::OnCreate() {
     stateMachine.Initialize(std::make_shared<RaduIdleState>());
 }
 
+void Radu::OnCheckContent() {
+    Explorer::OnCheckContent();
+    // His last words, when the creature gets him.
+    if (phraseGroup) phraseGroup->CheckGroup(*this, "Dead");
+}
+
 void Radu::AvoidEnemy() { NextState(std::make_shared<RaduAvoidEnemyState>()); }
 
 void Radu::Observe() { NextState(std::make_shared<RaduObserveState>()); }

@@ -50,6 +50,7 @@ public:
     static Radu* Instance();
 
     void OnCreate() override;
+    void OnCheckContent() override;
     void AvoidEnemy() override;
     void Observe() override;
 

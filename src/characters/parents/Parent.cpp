@@ -4,6 +4,7 @@
 #include "characters/framework/HeadLookAt.h"
 #include "characters/framework/PhraseManager.h"
 #include "characters/framework/PlayerState.h"
+#include "characters/framework/VoiceLines.h"
 #include "core/interactions/Interactable.h"
 #include "core/settings/DifficultyLevel.h"
 #include "engine/animation/Animator.h"
@@ -366,6 +367,11 @@ void Parent::OnCheckContent() {
     for (const std::string_view group : traits.phraseGroups) phraseGroup->CheckGroup(*this, group);
     for (const auto& noise : traits.noisePlaces) phraseGroup->CheckGroup(*this, noise.phrase);
     for (const int line : traits.lines) PhraseManager::instance->CheckLine(*this, Name(), line);
+    // Their speakers may be missing from a scene that never plays those moments, but not from the voices.
+    for (const auto& [speaker, line] : traits.cuedLines) {
+        if (!VoiceLines::Line(speaker, line, SetLanguage::Eng))
+            Mistake("there is no line " + VoiceLines::SubtitleKey(speaker, line));
+    }
 
     std::vector<std::string_view> parameters{"MovementSpeed",   "isMovement", "Attic",   "Check",   "LookAround",
                                              "NoticedEvidence", "Swears",     "Angry_B", "Angry_C", "Phone"};

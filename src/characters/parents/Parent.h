@@ -73,6 +73,8 @@ struct ParentTraits {
     int waypointCount;
     std::vector<std::string_view> phraseGroups, animatorParameters;
     std::vector<int> lines;
+    /// Lines of others that this parent's scenes cue, by speaker and number.
+    std::vector<std::pair<std::string_view, int>> cuedLines;
 };
 
 /// What the mother and the father share: they see, hear, search, chase and catch.

@@ -45,6 +45,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnCheckContent() override;
 
     // Starting and leaving.
     void PressToStart();

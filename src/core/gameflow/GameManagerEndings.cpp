@@ -10,6 +10,7 @@
 #include "core/gameflow/FP_Mode.h"
 #include "core/gameflow/GameManager.h"
 #include "core/interactions/InteractionRaycaster.h"
+#include "core/localisation/Localization.h"
 #include "core/localisation/Translator.h"
 #include "core/player/FP_Control.h"
 #include "core/settings/Clocks.h"
@@ -55,6 +56,13 @@ void GameManager::DescribeEndings(Type<GameManager>& type) {
 
 void GameManager::SetCurrentEndingName(std::string_view name) {
     if (currentEndingName != kCheatEnding || name == "Belt" || name == "Drowned") currentEndingName = name;
+}
+
+void GameManager::OnCheckContent() {
+    for (const Ending& ending : kEndings) {
+        if (endNameText) Localization::CheckPhrase(*this, ending.title);
+        if (endDescriptionText) Localization::CheckPhrase(*this, ending.description);
+    }
 }
 
 void GameManager::OpenEndingUI() {

@@ -3,6 +3,7 @@
 #include "core/inventory/InventoryMessageController.h"
 #include "core/inventory/Item.h"
 #include "core/inventory/TrajectoryRenderer.h"
+#include "core/localisation/Localization.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
@@ -59,6 +60,8 @@ void InventoryUI::OnDisable() {
         for (auto* aiming : {&slot->OnBeginAiming, &slot->OnAiming, &slot->OnEndAiming}) aiming->RemoveAll(this);
     }
 }
+
+void InventoryUI::OnCheckContent() { Localization::CheckPhrase(*this, GetLocalizedFullInventoryString()); }
 
 void InventoryUI::OnStart() { SelectInventorySlot(SelectedWidget() ? SelectedSlot() : 0); }
 

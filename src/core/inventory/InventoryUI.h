@@ -20,6 +20,7 @@ public:
     void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override;
+    void OnCheckContent() override;
 
     int SelectedSlot() const { return _selectedItem; }
     /// Empty for an empty slot.

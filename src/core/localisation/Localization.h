@@ -29,6 +29,8 @@ public:
     static void CheckTable();
     /// For a component's `OnCheckContent`: reports a phrase that it will show and the table lacks.
     static void CheckPhrase(const Component& shownBy, std::string_view phrase);
+    /// For a text that nothing translates: reports it when it is a key of the table, which the player would see.
+    static void CheckUntranslated(const Component& text, std::string_view phrase);
 };
 
 }  // namespace tiptoe

@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Find.h"
+#include "engine/ui/Text.h"
 
 namespace tiptoe {
 namespace {
@@ -19,6 +20,12 @@ void LocalizationUtils::Describe(Type<LocalizationUtils>& type) {
     type.Field("languageId", &T::languageId).Field("languagePhraseId", &T::languagePhraseId);
     type.Operation("SetLanguage", Overload<int>(&T::SetLanguage)).Operation("SaveLanguage", &T::SaveLanguage);
     type.Operation("NextLanguage", &T::NextLanguage).Operation("UpdateAll", &T::UpdateAll);
+}
+
+void LocalizationUtils::OnCheckContent() {
+    for (const Text* text : FindAll<Text>(true)) {
+        if (!text->Owner().GetInParents<Translator>()) Localization::CheckUntranslated(*text, text->GetText());
+    }
 }
 
 void LocalizationUtils::OnStart() {

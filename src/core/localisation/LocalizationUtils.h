@@ -11,6 +11,8 @@ public:
     static void Describe(Type<LocalizationUtils>& type);
 
     void OnStart() override;
+    /// Reports a text of its scene that is a key of the table and has no `Translator` above it.
+    void OnCheckContent() override;
 
     /// The player's choice: applies it, stores it and raises `onChangeLanguage`.
     void SetLanguage(int value);

@@ -49,6 +49,42 @@ bool HaveSameTranslations(const PhraseTable::Row& a, const PhraseTable::Row& b) 
     return std::ranges::equal(std::span(a).subspan(1), std::span(b).subspan(1));
 }
 
+/// A name or a key's label reads the same in every language.
+bool IsTheSameEverywhere(const PhraseTable::Row& row) {
+    return row.size() < 2 ||
+           std::ranges::all_of(std::span(row).subspan(2), [&](const std::string& cell) { return cell == row[1]; });
+}
+
+bool IsHan(char32_t letter) {
+    return (letter >= 0x4E00 && letter <= 0x9FFF) || (letter >= 0x3400 && letter <= 0x4DBF) ||
+           (letter >= 0xF900 && letter <= 0xFAFF);
+}
+
+/// Whether the letter belongs to the script of a language that writes in no Latin letters; true for the others.
+bool IsOwnLetter(LanguageType language, char32_t letter) {
+    switch (language) {
+        case LanguageType::ru: return letter >= 0x400 && letter <= 0x52F;
+        case LanguageType::hi: return letter >= 0x900 && letter <= 0x97F;
+        case LanguageType::zh: return IsHan(letter);
+        case LanguageType::ja: return IsHan(letter) || (letter >= 0x3040 && letter <= 0x30FF);
+        case LanguageType::ko:
+            return (letter >= 0xAC00 && letter <= 0xD7A3) || (letter >= 0x1100 && letter <= 0x11FF) ||
+                   (letter >= 0x3130 && letter <= 0x318F);
+        default: return true;
+    }
+}
+
+/// A text pasted from another language: words, but not one letter of its own script.
+bool IsInAnotherScript(std::string_view cell, LanguageType language) {
+    const std::u32string letters = ToCharacters(cell);
+    return HasWords(cell) && std::ranges::none_of(letters, [&](char32_t each) { return IsOwnLetter(language, each); });
+}
+
+bool HasBlankEdge(std::string_view cell) {
+    constexpr std::string_view kBlanks = " \t\r";
+    return !cell.empty() && (kBlanks.find(cell.front()) != kBlanks.npos || kBlanks.find(cell.back()) != kBlanks.npos);
+}
+
 }  // namespace
 
 PhraseTable::PhraseTable(std::string_view text) {
@@ -64,6 +100,11 @@ PhraseTable::PhraseTable(std::string_view text) {
 std::optional<std::size_t> PhraseTable::RowOf(std::string_view phrase) const {
     const auto found = firstRows.find(SearchKey(phrase));
     return found == firstRows.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool PhraseTable::IsKey(std::string_view phrase) const {
+    const std::optional<std::size_t> found = RowOf(phrase);
+    return found && !IsTheSameEverywhere(rows[*found]) && SearchKey(rows[*found][0]) == SearchKey(phrase);
 }
 
 std::string PhraseTable::Translate(std::string_view phrase, LanguageType language) const {
@@ -87,15 +128,23 @@ std::vector<PhraseTable::Mistake> PhraseTable::Mistakes() const {
             mistakes.push_back({line, fmt::format("'{}' has {} cells, not {}", row[0], row.size(), kCellsPerRow)});
             continue;
         }
+        const bool sameEverywhere = IsTheSameEverywhere(row);
         for (std::size_t column = 0; column < kCellsPerRow; ++column) {
             const std::string& cell = row[column];
-            const std::string_view heading = column == 0 ? "key" : EnumName(static_cast<LanguageType>(column - 1));
+            const auto language = static_cast<LanguageType>(column - 1);
+            const std::string_view heading = column == 0 ? "key" : EnumName(language);
             const std::size_t first = *RowOf(cell);
             if (cell.empty()) {
                 mistakes.push_back({line, fmt::format("'{}' has no {} cell", row[0], heading)});
             } else if (!HaveSameTranslations(rows[first], row)) {
                 mistakes.push_back({line, fmt::format("the {} cell '{}' would select line {} ('{}')", heading, cell,
                                                       first + 1, rows[first][0])});
+            } else if (HasBlankEdge(cell)) {
+                // A text in the content never matches it, and a line break of another system shows up as a box.
+                mistakes.push_back(
+                    {line, fmt::format("the {} cell of '{}' begins or ends with a blank", heading, row[0])});
+            } else if (column > 0 && !sameEverywhere && IsInAnotherScript(cell, language)) {
+                mistakes.push_back({line, fmt::format("the {} cell '{}' has no letter of its script", heading, cell)});
             }
         }
     }

@@ -24,9 +24,12 @@ public:
 
     const std::vector<Row>& Rows() const { return rows; }
     bool Contains(std::string_view phrase) const { return RowOf(phrase).has_value(); }
+    /// Whether it is the key of a row that reads otherwise in some language, as a name or a key's label does not.
+    bool IsKey(std::string_view phrase) const;
     /// Numbers and unknown phrases come back as they are; a row without that language gives the empty text.
     std::string Translate(std::string_view phrase, LanguageType language) const;
-    /// Rows that lack a translation, and cells that an earlier row with other translations would answer for.
+    /// Rows that lack a translation, cells that an earlier row with other translations would answer for, cells
+    /// with a blank at an edge, and cells of Russian, Hindi, Chinese, Japanese or Korean without a letter of it.
     std::vector<Mistake> Mistakes() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "core/settings/DifficultyLevel.h"
 
+#include "core/localisation/Localization.h"
 #include "core/localisation/Translator.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
@@ -59,6 +60,14 @@ void DifficultyLevel::OnStart() {
     UpdateDescription(static_cast<int>(difficulty));
     ApplySettings();
     if (dayNightButton) dayNightButton->onClick.Add(this, &DifficultyLevel::ToggleDayNight);
+}
+
+void DifficultyLevel::OnCheckContent() {
+    for (int level = 0; level <= static_cast<int>(Difficulty::Challenge); ++level) {
+        if (difficultyDropdown) Localization::CheckPhrase(*this, NameOf(level));
+        if (description) Localization::CheckPhrase(*this, NameOf(level) + "Description");
+        if (difficultInfo) Localization::CheckPhrase(*this, "Difficult" + NameOf(level));
+    }
 }
 
 void DifficultyLevel::LoadChoice() {

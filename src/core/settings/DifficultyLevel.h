@@ -23,6 +23,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnCheckContent() override;
 
     /// The player's choice, which is stored at once.
     void OnDifficultyChanged(int newDifficulty);

@@ -1,5 +1,6 @@
 #include "core/settings/Graphics.h"
 
+#include "core/localisation/Localization.h"
 #include "core/localisation/Translator.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
@@ -30,6 +31,12 @@ void GraphicManager::Describe(Type<GraphicManager>& type) {
         .Operation("SSAO", &T::SSAO);
     type.Operation("SaveGraphicsSettings", &T::SaveGraphicsSettings)
         .Operation("LoadGraphicsSettings", &T::LoadGraphicsSettings);
+}
+
+void GraphicManager::OnCheckContent() {
+    if (grapchicText) {
+        for (const std::string_view label : kLabels) Localization::CheckPhrase(*this, label);
+    }
 }
 
 void GraphicManager::OnStart() {

@@ -16,6 +16,7 @@ public:
     static void Describe(Type<GraphicManager>& type);
 
     void OnStart() override;
+    void OnCheckContent() override;
 
     void SwitchGraphicsQuality();
     void GraphicHigh() { Apply(0); }

@@ -40,6 +40,8 @@ void Power::Describe(Type<Power>& type) {
     type.Operation("BookTriggerActivator", &T::BookTriggerActivator);
 }
 
+void Power::OnCheckContent() { Localization::CheckPhrase(*this, PowerMsg); }
+
 void Power::StartUtilizingThePower() {
     TolvHaptics::Play(VibrationTypes::ButtonClick, 1, false);
     if (useTutthroughHere && Prefs::GetInt(PrefVal) == 0) return ShowTutorial();

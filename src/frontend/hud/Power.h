@@ -21,6 +21,7 @@ public:
     static void Describe(Type<Power>& type);
 
     void OnEnable() override { Owner().SetActive(false); }
+    void OnCheckContent() override;
 
     void StartUtilizingThePower();
     void EndUtilizingThePower();

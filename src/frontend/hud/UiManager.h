@@ -28,6 +28,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnCheckContent() override;
 
     /// While focused, the on-screen controls are faded out and take no input.
     void Focus(bool focusing);

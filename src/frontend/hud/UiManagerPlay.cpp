@@ -68,6 +68,10 @@ Sequence UiManager::ShowSkipperLater(bool state) {
     SkipPunishmentButton->SetActive(state);
 }
 
+void UiManager::OnCheckContent() {
+    for (const std::string& message : PowerMsg) Localization::CheckPhrase(*this, message);
+}
+
 void UiManager::EnableDisablePowerButns(bool state) {
     for (const Ref<Object>& button : PowerButtons) button->SetActive(state);
 }

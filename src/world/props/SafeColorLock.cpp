@@ -1,5 +1,6 @@
 #include "world/props/SafeColorLock.h"
 
+#include "core/localisation/Localization.h"
 #include "core/localisation/LocalizationUtils.h"
 #include "core/localisation/Translator.h"
 #include "engine/math/Random.h"
@@ -60,6 +61,10 @@ void SafeColorLock::OnEnable() {
     ColorNames::OnEnable();
     scriptTranslator->TranslateNameColorsText();
     UiManager::Instance->Focus(true);
+}
+
+void SafeColorLock::OnCheckContent() {
+    for (const std::string& name : _nameColors) Localization::CheckPhrase(*this, name);
 }
 
 void SafeColorLock::OnStart() {

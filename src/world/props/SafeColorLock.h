@@ -53,6 +53,7 @@ public:
 
     void OnEnable() override;
     void OnStart() override;
+    void OnCheckContent() override;
 
     void ChangeImageColor(int slot);
     void SkipCode();

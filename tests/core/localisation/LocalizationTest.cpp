@@ -1,6 +1,7 @@
 #include "core/localisation/Localization.h"
 
 #include "core/localisation/LocalizationUtils.h"
+#include "core/settings/DifficultyLevel.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@ namespace {
 using enum LanguageType;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 TEST(PhraseTable, FindsARowByAnyCellInAnyCase) {
     const PhraseTable table(
@@ -41,6 +43,20 @@ TEST(PhraseTable, ReportsMissingCellsAndCellsThatSelectAnotherRow) {
     for (const auto& [line, message] : table.Mistakes()) found.push_back(fmt::format("{}: {}", line, message));
     EXPECT_THAT(found, ElementsAre("4: 'short' has 3 cells, not 12", "5: 'gap' has no de cell",
                                    "6: the fr cell 'A' would select line 1 ('one')"));
+}
+
+TEST(PhraseTable, ReportsBlankEdgesAndCellsLeftInAnotherScript) {
+    const PhraseTable table(
+        "door|Дверь|Door|Tür|Porte|Puerta|Porta|दरवाज़ा|门|ドア|문|Pintu\r\n"
+        "lamp|Лампа|Lamp|Lampe|Lampe|Lámpara|Lâmpada|Lamp|灯|ランプ|램프|Lampu\n"
+        "walk|Идти|Walk|Gehen|Marcher|Andar|Andar|चलो|F1 行走|F1 歩く|F1 걷기|Jalan\n"
+        "WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD\n"
+        " cup|Чашка|Cup|Tasse|Tasse|Taza|Xícara|कप|杯子|コップ|컵|Cangkir");
+    std::vector<std::string> found;
+    for (const auto& [line, message] : table.Mistakes()) found.push_back(fmt::format("{}: {}", line, message));
+    EXPECT_THAT(found, ElementsAre("1: the id cell of 'door' begins or ends with a blank",
+                                   "2: the hi cell 'Lamp' has no letter of its script",
+                                   "5: the key cell of ' cup' begins or ends with a blank"));
 }
 
 constexpr std::string_view kMenu = R"(
@@ -89,6 +105,35 @@ TEST(Localization, TheContentCheckFindsAShownTextThatIsNotInTheTable) {
     Run::Current().CheckScene();
     EXPECT_THAT(Mistakes(), ElementsAre(HasSubstr("'Zzyzx road' is not in")));
     EXPECT_EQ(run.TakeFaults(), 1);
+}
+
+TEST(Localization, TheContentCheckFindsAKeyThatCodeAsksForAndAKeyShownUntranslated) {
+    // Every level's texts but one.
+    std::string table;
+    for (const char* level : {"Practice", "Easy", "Normal", "Hard", "Extreme", "Challenge"}) {
+        for (const std::string key :
+             {std::string(level), level + std::string("Description"), "Difficult" + std::string(level)}) {
+            if (key != "DifficultHard") table += fmt::format("{0}|{0} ru|{0} en|d|f|e|p|h|z|j|k|i\n", key);
+        }
+    }
+    table +=
+        "promptUse|Использовать|Use|d|f|e|p|h|z|j|k|i\nWASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD";
+    TestRun run;
+    Localization::ParseText(table);
+    run.OpenText(R"(
+    - name: Menu
+      Canvas:
+      LocalizationUtils:
+      children:
+        - { name: Levels, Translator: , Dropdown: , Text: , DifficultyLevel: { translator: ., difficultyDropdown: ., description: ., difficultInfo: . } }
+        - { for: { text: [promptUse, Use, WASD] }, name: $text, Text: { text: $text } }
+    )");
+    run.Frames();
+    Run::Current().CheckScene();
+    EXPECT_THAT(Mistakes(), UnorderedElementsAre(
+                                HasSubstr("'DifficultHard' is not in"),
+                                HasSubstr("'promptUse' is a key of Localization/Localization.txt, but no Translator")));
+    EXPECT_EQ(run.TakeFaults(), 2);
 }
 
 }  // namespace
