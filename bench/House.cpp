@@ -82,23 +82,53 @@ void HouseFrame(benchmark::State& state) {
     state.counters["allocs"] = {static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations};
 }
 
-/// From the yard's corner, with the house, its rooms behind their windows and the outbuildings in view.
+/// A place the player can stand, and where he looks from there.
+struct View {
+    const char* name;
+    Vec3 eye, toward;
+};
+
+/// Where a player sees the most of the house at once: the whole front from the street, its long sides from the yard's
+/// corners, the rooms behind their windows from the back garden, and down the corridor and the roof.
+constexpr View kCandidateViews[] = {
+    {"yard corner", {-9, 1.3f, -9}, {0.6f, 0, 1}},    {"street", {0, 1.3f, -9}, {0, -0.05f, 1}},
+    {"garage corner", {15, 1.3f, -8}, {-0.8f, 0, 1}}, {"back garden", {-3, 1.3f, 22}, {0.4f, -0.05f, -1}},
+    {"pond", {-14, 1.3f, 23}, {1, 0, -0.7f}},         {"corridor", {-6.5f, 1.3f, 5.5f}, {1, 0, 0}},
+    {"livingroom", {6.5f, 1.3f, 1}, {-1, 0, 0.9f}},   {"roof", {0, 5.3f, 1.6f}, {0.3f, -0.25f, 1}},
+};
+
+/// The busiest of the candidate views, by draws and then by triangles, at 1280x720 and the lowest quality.
 void HouseDraw(benchmark::State& state) {
     Run run(GameTypes(), {});
     StartPlaying(run);
-    const Device& device = Device::Current();
-    OffscreenContext context(device.screenWidth, device.screenHeight);
+    Device::Current().screenWidth = 1280;
+    Device::Current().screenHeight = 720;
+    OffscreenContext context(1280, 720);
     FrameDrawer drawer;
     RenderSettings::Current().qualityLevel = RenderSettings::kLowest;
-    Camera::Main()->Owner().SetPose({-9, 1.3f, -9}, LookRotation({0.6f, 0, 1}));
     const auto draw = [&] {
         drawer.Draw();
         // Reading a pixel waits for the driver.
         benchmark::DoNotOptimize(ReadScreen(1, 1));
     };
+    const auto look = [](const View& view) { Camera::Main()->Owner().SetPose(view.eye, LookRotation(view.toward)); };
+    const View* busiest = nullptr;
+    DrawCounts most;
+    for (const View& view : kCandidateViews) {
+        look(view);
+        draw();
+        const DrawCounts counts = DrawCounts::Current();
+        if (!busiest || std::pair(counts.draws, counts.triangles) > std::pair(most.draws, most.triangles)) {
+            busiest = &view;
+            most = counts;
+        }
+    }
+    look(*busiest);
     draw();
     for (auto _ : state) draw();
+    state.SetLabel(busiest->name);
     state.counters["draws"] = DrawCounts::Current().draws;
+    state.counters["triangles"] = DrawCounts::Current().triangles;
 }
 
 /// The creature roams its level with its legs' pool warm. Its footfalls and its paths are what allocates.

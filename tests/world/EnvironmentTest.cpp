@@ -112,7 +112,7 @@ TEST(Atmosphere, DivingTwiceStillSurfacesIntoTheNightAndDayUndoesIt) {
     auto& snow = run.Get<ParticleSystem>("Snow");
     water.ToggleUnderWaterEffect(true);
     water.ToggleUnderWaterEffect(true);
-    EXPECT_EQ(air.fogEnd, 3);
+    EXPECT_EQ(air.fogEnd, 4) << "the night's murk";
     EXPECT_FALSE(snow.visible);
     water.ToggleUnderWaterEffect(false);
     EXPECT_EQ(air.fogEnd, nightFog);

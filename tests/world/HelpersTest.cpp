@@ -1,12 +1,17 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "support/TestRun.h"
 #include "world/cutscenes/Controller_Animation.h"
+#include "world/helpers/ChangeValue.h"
 #include "world/helpers/Followers.h"
 #include "world/helpers/PhysicsHelpers.h"
 
 namespace tiptoe {
 namespace {
+
+using testing::ElementsAre;
 
 TEST(TransformFollower, CopiesOnlyTheChosenAxes) {
     TestRun run(R"(
@@ -68,6 +73,51 @@ TEST(Controller_Animation, RampsTheSpeedAndPauses) {
     EXPECT_EQ(clip.speed, 0);
     controller.UnPause();
     EXPECT_EQ(clip.speed, 1);
+}
+
+TEST(ChangeValue, StepsStopAtTheLimitsAndOnlyFiniteNumbersAreTaken) {
+    TestRun run(R"(
+- name: Canvas
+  Canvas: {}
+  children:
+    - {prefab: InputField, name: Field}
+    - {prefab: Button, name: Plus}
+    - {prefab: Button, name: Minus}
+- {name: Stepper, ChangeValue: {inputField: Field, buttonPlus: Plus, buttonMinus: Minus, currentValue: 99.9}}
+)");
+    run.Frames();
+    auto& stepper = run.Get<ChangeValue>();
+    std::vector<float> heard;
+    stepper.OnValueChanged.Add(&run["Stepper"], [&](float value) { heard.push_back(value); });
+    stepper.IncrementValue();
+    stepper.IncrementValue();
+    EXPECT_THAT(heard, ElementsAre(100, 100)) << "a step into the limit is still a change";
+    EXPECT_EQ(run.Get<InputField>().GetText(), "100");
+
+    for (const char* text : {"abc", "", "inf", "-inf", "nan", "1e39"}) {
+        stepper.UpdateFromInputField(text);
+        EXPECT_EQ(stepper.currentValue, 100) << text;
+    }
+    EXPECT_EQ(heard.size(), 2);
+    stepper.UpdateFromInputField(" 12.5 ");
+    stepper.DecrementValue();
+    EXPECT_THAT(heard, ElementsAre(100, 100, 12.5f, 12.25f));
+    EXPECT_EQ(run.Get<InputField>().GetText(), "12.25");
+    stepper.UpdateFromInputField("-3");
+    EXPECT_EQ(stepper.currentValue, 0);
+}
+
+TEST(ChangeValue, WithoutLimitsGoesBelowZero) {
+    TestRun run(R"(
+- name: Canvas
+  Canvas: {}
+  children: [{prefab: InputField, name: Field}, {prefab: Button, name: Plus}, {prefab: Button, name: Minus}]
+- {name: Stepper, ChangeValue: {inputField: Field, buttonPlus: Plus, buttonMinus: Minus, noLimits: true}}
+)");
+    run.Frames();
+    run.Get<Button>("Minus").Click();
+    EXPECT_EQ(run.Get<ChangeValue>().currentValue, -0.25f);
+    EXPECT_EQ(run.Get<InputField>().GetText(), "-0.25");
 }
 
 }  // namespace
