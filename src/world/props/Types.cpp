@@ -1,6 +1,7 @@
 #include "world/props/Types.h"
 
 #include "engine/describe/TypeRegistry.h"
+#include "world/props/Carryable.h"
 #include "world/props/CodeLock.h"
 #include "world/props/Filling_Water.h"
 #include "world/props/Fishing.h"
@@ -9,6 +10,7 @@
 #include "world/props/KnockingDoor.h"
 #include "world/props/Noisemakers.h"
 #include "world/props/RandomSpawn.h"
+#include "world/props/Reach.h"
 #include "world/props/SafeColorLock.h"
 #include "world/props/SmsManager.h"
 #include "world/props/WallClock.h"
@@ -52,6 +54,8 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<DetectActiveDoorStoreroom>();
     types.Add<DetectActiveInteractableTrunk>();
     types.Add<SmsManager, ScrollToBottom>();
+    types.Add<Carryable>();
+    types.Add<OutOfReach, KeepInReach>();
 }
 
 }  // namespace tiptoe

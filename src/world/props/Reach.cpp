@@ -1,0 +1,52 @@
+#include "world/props/Reach.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Find.h"
+#include "world/props/Carryable.h"
+
+namespace tiptoe {
+
+bool OutOfReach::Holds(Vec3 point) const { return Bounds::Around(Owner().Position(), size).Contains(point); }
+
+void KeepInReach::Describe(Type<KeepInReach>& type) {
+    using T = KeepInReach;
+    type.Field("lowest", &T::lowest).Field("interval", &T::interval);
+    type.Property("IsLost", &T::IsLost).Operation("ReturnHome", &T::ReturnHome);
+}
+
+void KeepInReach::OnStart() {
+    body = Owner().Get<Rigidbody>();
+    for (OutOfReach* area : FindAll<OutOfReach>(true)) areas.push_back(area);
+}
+
+void KeepInReach::OnUpdate() {
+    // Where things are laid out at the start may still change in the first frame, so home is taken in the second.
+    if (!std::exchange(hasHome, true)) {
+        homePosition = Owner().Position();
+        homeRotation = Owner().Rotation();
+        return;
+    }
+    if (Time::Now() < nextLook) return;
+    nextLook = Time::Now() + interval;
+    // Held out in his hands, it may well reach over a fence.
+    if (const auto* box = Owner().Get<Carryable>(); box && box->IsCarried()) return;
+    if (IsLost()) ReturnHome();
+}
+
+bool KeepInReach::IsLost() const {
+    const Vec3 at = Owner().Position();
+    return at.y < lowest || std::ranges::any_of(areas, [at](const Ref<OutOfReach>& area) {
+               return area && area->Owner().IsActive() && area->Holds(at);
+           });
+}
+
+void KeepInReach::ReturnHome() {
+    Log::Info("{} returns to where it lay", Owner().Name());
+    Owner().SetPosition(homePosition);
+    Owner().SetRotation(homeRotation);
+    if (!body) return;
+    body->SetVelocity(Vec3(0));
+    body->SetAngularVelocity(Vec3(0));
+}
+
+}  // namespace tiptoe

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tiptoe {
+
+class Rigidbody;
+
+/// A box, around its object and along the world's axes, where the player cannot get at what lands: over a fence, at the
+/// bottom of deep water.
+class OutOfReach : public Component {
+public:
+    static void Describe(Type<OutOfReach>& type) { type.Field("size", &OutOfReach::size); }
+
+    bool Holds(Vec3 point) const;
+
+    Vec3 size{1};
+};
+
+/// Brings a loose thing back to where it lay when the game began, once it has gone where the player cannot reach it:
+/// into an `OutOfReach` box, or down out of the world. Needed things keep one, so that no game is lost to a bad throw.
+/// While it is carried it is left alone.
+class KeepInReach : public Component {
+public:
+    static void Describe(Type<KeepInReach>& type);
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    bool IsLost() const;
+    void ReturnHome();
+
+    /// Below this height it has fallen out of the world.
+    float lowest = -5;
+    /// Seconds between looks.
+    float interval = 0.5f;
+
+private:
+    Ref<Rigidbody> body;
+    List<Ref<OutOfReach>> areas;
+    bool hasHome = false;
+    Vec3 homePosition{0};
+    Quat homeRotation;
+    float nextLook = 0;
+};
+
+}  // namespace tiptoe
