@@ -8,7 +8,9 @@
 #include "core/interactions/Interactable.h"
 #include "core/inventory/Item.h"
 #include "core/player/FP_Control.h"
+#include "core/settings/DifficultyLevel.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 
 namespace tiptoe::playtest {
@@ -17,7 +19,7 @@ namespace {
 constexpr int kDifficulties = 6;
 constexpr float kStuckAfter = 30, kFrozenAfter = 180, kLeastProgress = 0.3f, kBelowTheWorld = -20;
 /// Whichever of these is on the screen gets the game going again.
-constexpr std::string_view kWaysOn[] = {"Start", "Skip", "Skip Chore", "Skip Ending", "Revive", "Play Again", "Resume"};
+constexpr std::string_view kWaysOn[] = {"Start", "Skip", "Skip Ending", "Close Settings", "Close Languages", "Resume"};
 
 /// Tells for how long something has stayed on one spot.
 class Standstill {
@@ -43,6 +45,7 @@ public:
         if (!GameManager::instance) return player.Restart({}, now);
         const Object& body = GameManager::instance->controller->Owner();
         CheckPlace(body);
+        if (const Camera* camera = Camera::Main()) CheckPlace(camera->Owner());
         if (player.SecondsAt(body.Position(), now) > kFrozenAfter) Report(body, "is frozen");
         for (const Parent* parent : FindAll<Parent>()) CheckParent(*parent, now);
     }
@@ -56,12 +59,14 @@ private:
     static void CheckPlace(const Object& who) {
         if (!std::isfinite(Length(who.Position())) || who.Position().y < kBelowTheWorld)
             Report(who, "has left the world");
+        if (!std::isfinite(Length(who.Forward()))) Report(who, "faces no direction");
     }
 
     void CheckParent(const Parent& parent, float now) {
         CheckPlace(parent.Owner());
         if (!std::isfinite(parent.scaleDetection)) Report(parent.Owner(), "has a meter that is no number");
         const NavAgent& agent = *parent.agent;
+        if (!std::isfinite(Length(agent.Velocity()))) Report(parent.Owner(), "walks at a speed that is no number");
         // One who hunts a player out of reach stands still by design.
         const bool isOnTheWay = parent.isGameStarted && Time::Scale() > 0 && !parent.isChasingPlayer &&
                                 !parent.isNeedGetToLastPosPlayer && agent.IsEnabled() && !agent.IsStopped() &&
@@ -81,26 +86,32 @@ class RandomPlayer {
 public:
     RandomPlayer(Game& game, uint64_t seed) : game(game), random(seed) {}
 
+    /// Chooses the difficulty on the title screen, as a player does.
     void Begin() {
-        Try(fmt::format("pref Difficulty {}", Below(kDifficulties)));
         game.Open("GamePlay");
+        Try("until visible \"Difficulty Choice\" within 30") && Try("click \"Difficulty Choice\"") &&
+            Try(fmt::format("click \"Option {}\"", Below(kDifficulties)));
+        difficulty = static_cast<int>(DifficultyLevel::Instance->difficulty);
     }
 
     void Act() {
-        for (const std::string_view button : kWaysOn) {
-            if (!Try(fmt::format("expect visible \"{}\"", button))) continue;
-            // While the mouse is captured, Enter stands in for a click.
-            if (!Try(fmt::format("click \"{}\"", button))) Try("key Enter");
-        }
-        switch (Below(10)) {
+        AnswerPanels();
+        switch (Below(20)) {
             case 0:
             case 1:
-            case 2: Use(FindAll<Interactable>()); break;
+            case 2:
             case 3:
-            case 4: Use(FindAll<Item>()); break;
-            case 5: Try(fmt::format("key {}", 1 + Below(3))) && Try(Below(2) ? "key G" : "key G 1"); break;
-            case 6: Try(Below(2) ? "key C" : "key Space"); break;
-            case 7: Try("key Escape") && Try("wait 1") && Try("key Escape"); break;
+            case 4: Use(FindAll<Interactable>()); break;
+            case 5:
+            case 6: Use(FindAll<Item>()); break;
+            case 7: Try(fmt::format("key {}", 1 + Below(3))) && Try(Below(2) ? "key G" : "key G 1"); break;
+            case 8: Try(Below(2) ? "key C" : "key Space"); break;
+            case 9: Hide(); break;
+            case 10: Pause(); break;
+            case 11: Try(fmt::format("wait {}", 2 + Below(15))); break;
+            case 12: GoUpTo(FindAll<Parent>()); break;
+            // Out of the house, if the way is open, and into the pond.
+            case 13: Try("go -6 0 19 running within 40") && Try("go straight -11 0 20 within 10"); break;
             default:
                 Try(fmt::format("look {} 0", Below(3600) - 1800));
                 Try(fmt::format("key {} {}", Below(2) ? "W" : "W+LeftShift", 1 + Below(4)));
@@ -108,15 +119,107 @@ public:
         game.Play(0.3f);
     }
 
+    void PrintTally() const {
+        fmt::print("on difficulty {}: {} hidings, {} revivals, {} given up, {} endings, {} restarts\n", difficulty,
+                   hidings, revivals, givenUp, endings, restarts);
+    }
+
 private:
     int Below(int limit) { return static_cast<int>(random() % static_cast<uint64_t>(limit)); }
+
+    /// Whatever panel is up gets an answer that carries on: a revival or the belt, a chore done or skipped, the
+    /// next game after an ending.
+    void AnswerPanels() {
+        if (Visible("Revive")) {
+            const bool revive = Below(3) > 0;
+            (revive ? revivals : givenUp)++;
+            Press(revive ? "Revive" : "Give Up");
+        }
+        // Half the time he gets on with the chore instead.
+        if (Visible("Skip Chore") && Below(2)) Press("Skip Chore");
+        if (Visible("Play Again")) {
+            ++endings;
+            Press("Play Again");
+        }
+        for (const std::string_view button : kWaysOn) {
+            if (Visible(button)) Press(button);
+        }
+    }
+
+    bool Visible(std::string_view button) { return Try(fmt::format("expect visible \"{}\"", button)); }
+
+    bool Press(std::string_view button) {
+        // While the mouse is captured, Enter stands in for a click.
+        return Try(fmt::format("click \"{}\"", button)) || Try("key Enter");
+    }
 
     template <class Things>
     void Use(const Things& things) {
         if (things.empty()) return;
         const std::string name = things[Below(things.Count())]->Owner().Name();
-        const char* pace = Below(3) == 0 ? "running" : "";
-        Try(fmt::format("go \"{}\" {} within 25", name, pace)) && Try(fmt::format("face \"{}\"", name)) && Try("key E");
+        Try(fmt::format("go \"{}\" {} within 25", name, Pace())) && Try(fmt::format("face \"{}\"", name)) &&
+            Try("key E");
+    }
+
+    std::string_view Pace() {
+        constexpr std::string_view kPaces[] = {"", "", "running", "crouching", "standing"};
+        return kPaces[Below(std::size(kPaces))];
+    }
+
+    /// Walks up to a parent, who may well catch him.
+    void GoUpTo(const List<Parent*>& parents) {
+        if (parents.empty()) return;
+        const Parent& parent = *parents[Below(parents.Count())];
+        Try(fmt::format("go \"{}\" {} within 25", parent.Owner().Name(), Pace()));
+    }
+
+    /// Into a closet, its doors shut behind him for a while, and out again.
+    void Hide() {
+        const List<Parent*> parents = FindAll<Parent>();
+        if (parents.empty() || parents[0]->closetDoors.empty()) return;
+        const auto& closets = parents[0]->closetDoors;
+        const List<Ref<Interactable>>& doors = closets[Below(closets.Count())].doors;
+        const Object* inside = InsideOf(doors);
+        if (!inside) return;
+        if (!Try(fmt::format("go \"{}\" within 25", doors[0]->Owner().Name()))) return;
+        const auto toggleDoors = [&] {
+            for (const Ref<Interactable>& door : doors) {
+                Try(fmt::format("face \"{}\"", door->Owner().Name())) && Try("key E") && Try("wait 0.7");
+            }
+        };
+        toggleDoors();
+        if (!Try(fmt::format("go straight \"{}\" within 5", inside->Name()))) return;
+        ++hidings;
+        toggleDoors();
+        Try(fmt::format("wait {}", 3 + Below(20)));
+        toggleDoors();
+        Try("look 1800 0") && Try("key W 1");
+    }
+
+    /// The mark to stand on inside the cupboard that has these doors.
+    static const Object* InsideOf(const List<Ref<Interactable>>& doors) {
+        if (doors.empty()) return nullptr;
+        for (const Object* cupboard = doors[0]->Owner().Parent(); cupboard; cupboard = cupboard->Parent()) {
+            for (const Object* child : cupboard->Children()) {
+                if (child->Name().ends_with(" Inside")) return child;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Opens the pause menu and looks round it: the settings, a fresh start, or straight back.
+    void Pause() {
+        if (!Try("key Escape") || !Try("wait 1")) return;
+        switch (Below(6)) {
+            case 0:
+            case 1: Press("Settings") && Try("wait 1") && Press("Close Settings"); break;
+            case 2:
+                if (Below(3) == 0 && Press("Restart")) ++restarts;
+                break;
+            default: break;
+        }
+        Try("wait 1");
+        if (Visible("Resume")) Press("Resume");
     }
 
     bool Try(const std::string& line) {
@@ -132,6 +235,8 @@ private:
 
     Game& game;
     std::mt19937_64 random;
+    int difficulty = 0;
+    int hidings = 0, revivals = 0, givenUp = 0, endings = 0, restarts = 0;
 };
 
 }  // namespace
@@ -141,6 +246,7 @@ void Soak(Game& game, float minutes, uint64_t seed) {
     RandomPlayer player(game, seed);
     player.Begin();
     while (game.SecondsPlayed() < minutes * 60) player.Act();
+    player.PrintTally();
 
     const auto count = [&game](std::string_view line) { return std::ranges::count(game.log, line); };
     fmt::print("{} chases, {} catches, {} checks\n", count("Chase Enter"), count("Catch Enter"), count("Check Enter"));
