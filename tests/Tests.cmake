@@ -9,7 +9,10 @@ foreach(shard RANGE 1 ${SHARDS})
 endforeach()
 
 add_test(NAME content COMMAND playtest --check-content)
-add_test(NAME soak COMMAND playtest --soak 4 --seed 3)
+# A few minutes of random play on Easy, Hard and Challenge, which the sanitizers watch too.
+foreach(seed 8 4 3)
+    add_test(NAME soak/${seed} COMMAND playtest --soak 4 --seed ${seed})
+endforeach()
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/*.play)
 foreach(script ${scripts})

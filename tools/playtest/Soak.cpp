@@ -1,5 +1,6 @@
 #include "Soak.h"
 
+#include <map>
 #include <random>
 
 #include "Verbs.h"
@@ -120,8 +121,11 @@ public:
     }
 
     void PrintTally() const {
-        fmt::print("on difficulty {}: {} hidings, {} revivals, {} given up, {} endings, {} restarts\n", difficulty,
-                   hidings, revivals, givenUp, endings, restarts);
+        std::string reached;
+        for (const auto& [name, count] : endings)
+            reached += fmt::format("{}{} {}", reached.empty() ? "" : ", ", count, name);
+        fmt::print("on difficulty {}: {} hidings, {} revivals, {} given up, {} restarts; endings: {}\n", difficulty,
+                   hidings, revivals, givenUp, restarts, reached.empty() ? "none" : reached);
     }
 
 private:
@@ -138,7 +142,7 @@ private:
         // Half the time he gets on with the chore instead.
         if (Visible("Skip Chore") && Below(2)) Press("Skip Chore");
         if (Visible("Play Again")) {
-            ++endings;
+            ++endings[GameManager::instance->currentEndingName];
             Press("Play Again");
         }
         for (const std::string_view button : kWaysOn) {
@@ -236,7 +240,8 @@ private:
     Game& game;
     std::mt19937_64 random;
     int difficulty = 0;
-    int hidings = 0, revivals = 0, givenUp = 0, endings = 0, restarts = 0;
+    int hidings = 0, revivals = 0, givenUp = 0, restarts = 0;
+    std::map<std::string, int> endings;
 };
 
 }  // namespace
