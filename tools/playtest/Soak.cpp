@@ -22,6 +22,9 @@ constexpr float kStuckAfter = 30, kFrozenAfter = 180, kLeastProgress = 0.3f, kBe
 /// Whichever of these is on the screen gets the game going again.
 constexpr std::string_view kWaysOn[] = {"Start", "Skip", "Skip Ending", "Close Settings", "Close Languages", "Resume"};
 
+constexpr std::string_view kLanguages[] = {"English", "Russian", "German",   "French", "Spanish",   "Portuguese",
+                                           "Hindi",   "Chinese", "Japanese", "Korean", "Indonesian"};
+
 /// Tells for how long something has stayed on one spot.
 class Standstill {
 public:
@@ -211,12 +214,20 @@ private:
         return nullptr;
     }
 
-    /// Opens the pause menu and looks round it: the settings, a fresh start, or straight back.
+    /// Opens the pause menu and looks round it: the settings, another language, a fresh start, or straight back. Or
+    /// the game goes to the background for a moment, as on a phone.
     void Pause() {
+        if (Below(5) == 0) {
+            Try("background");
+            return;
+        }
         if (!Try("key Escape") || !Try("wait 1")) return;
         switch (Below(6)) {
-            case 0:
-            case 1: Press("Settings") && Try("wait 1") && Press("Close Settings"); break;
+            case 0: Press("Settings") && Try("wait 1") && Press("Close Settings"); break;
+            case 1:
+                Press("Settings") && Press("Choose Language") && Press(kLanguages[Below(std::size(kLanguages))]) &&
+                    Press("Close Settings");
+                break;
             case 2:
                 if (Below(3) == 0 && Press("Restart")) ++restarts;
                 break;
