@@ -19,6 +19,10 @@ void MeshRendersController::Describe(Type<MeshRendersController>& type) {
     type.Operation("SecondDoorForce", &T::SecondDoorForce).Operation("findMeshRender", &T::findMeshRender);
 }
 
+void MeshRendersController::OnCreate() {
+    if (meshRenders.empty()) findMeshRender();
+}
+
 void MeshRendersController::OnEnable() {
     if (door) door->OnOpen.Add(this, &MeshRendersController::UpdateStateMeshRender);
     if (doorAnim) doorAnim->OnCloseEnd.Add(this, &MeshRendersController::UpdateStateMeshRender);

@@ -8,11 +8,13 @@ class AnimationInteraction;
 class Interactable;
 class MeshRenderer;
 
-/// Draws a room's contents only while the player is in it or can see into it.
+/// Draws a room's contents only while the player is in it or can see into it. Content that lists no renderers gets
+/// every one below it.
 class MeshRendersController : public Component {
 public:
     static void Describe(Type<MeshRendersController>& type);
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
