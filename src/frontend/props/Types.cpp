@@ -9,6 +9,9 @@ namespace tiptoe {
 void RegisterScenePropTypes(TypeRegistry& types) {
     types.Add<ViewObject>();
     types.Add<ThingsWeNeedToTurnOff>();
+    types.Add<Shukher, BoyHoldingDiary, DisplayAnimation>();
+    types.Add<Rotate, RotateOnTap, RotateWheels>();
+    types.Add<SpawnAndChangeAnimator, MousePositionTracker, AdjustWidthToImage>();
 }
 
 }  // namespace tiptoe
