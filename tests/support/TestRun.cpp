@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/assets/Content.h"
+
 namespace tiptoe {
 namespace {
 
@@ -67,6 +69,21 @@ bool TestRun::Logged(std::string_view part) const {
 }
 
 int TestRun::TakeFaults() { return Faults::Count() - std::exchange(takenFaults, Faults::Count()); }
+
+void ExpectTheHouseCheckFinds(std::span<const ContentDamage> damages) {
+    for (const ContentDamage& damage : damages) {
+        SCOPED_TRACE(damage.report);
+        TestRun run;
+        std::string text = *Content::ReadFile(damage.file);
+        const size_t at = text.find(damage.from);
+        ASSERT_NE(at, std::string::npos);
+        Content::AddFile(damage.file, text.replace(at, damage.from.size(), damage.to));
+        run.Open("GamePlay");
+        Run::Current().CheckScene();
+        EXPECT_GT(run.TakeFaults(), 0);
+        EXPECT_TRUE(run.Logged(damage.report));
+    }
+}
 
 std::filesystem::path TestFile(std::string_view path) {
     return std::filesystem::canonical(Content::DefaultFolder()).parent_path() / "tests" / path;

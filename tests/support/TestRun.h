@@ -72,6 +72,13 @@ private:
 /// A folder or file below tests/.
 std::filesystem::path TestFile(std::string_view path);
 
+/// A slip in one content file, whose first `from` becomes `to`, and a part of what the content check says of it.
+struct ContentDamage {
+    std::string file, from, to, report;
+};
+/// Opens GamePlay with each damage alone, has every component check itself and expects the report.
+void ExpectTheHouseCheckFinds(std::span<const ContentDamage> damages);
+
 MATCHER_P2(IsNear, expected, tolerance, "") { return glm::length(arg - expected) <= tolerance; }
 
 }  // namespace tiptoe

@@ -2,7 +2,6 @@
 
 #include "core/localisation/LocalizationUtils.h"
 #include "core/settings/DifficultyLevel.h"
-#include "engine/assets/Content.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
@@ -138,10 +137,7 @@ TEST(Localization, TheContentCheckFindsAKeyThatCodeAsksForAndAKeyShownUntranslat
 }
 
 TEST(Localization, TheHouseCheckFindsEveryPhraseThatCodeAsksForAndTheContentLacks) {
-    struct Damage {
-        std::string file, from, to, report;
-    };
-    const Damage damages[] = {
+    const ContentDamage damages[] = {
         {"Localization/Localization.txt", "\nend3|", "\nend03|", "'end3' is not in"},
         {"Localization/Localization.txt", "\nExtremeDescription|", "\nExtremeDesc|", "'ExtremeDescription' is not in"},
         {"Localization/Localization.txt", "\nfullInventory|", "\nfullInventar|", "'fullInventory' is not in"},
@@ -150,19 +146,7 @@ TEST(Localization, TheHouseCheckFindsEveryPhraseThatCodeAsksForAndTheContentLack
         {"Localization/Localization.txt", "\n7Friend|", "\n907Friend|", "there is no line 7Friend"},
         {"Localization/Localization.txt", "\n34Player|", "\n934Player|", "there is no line 34Player"},
     };
-    for (const Damage& damage : damages) {
-        SCOPED_TRACE(damage.report);
-        TestRun run;
-        std::string text = *Content::ReadFile(damage.file);
-        const size_t at = text.find(damage.from);
-        ASSERT_NE(at, std::string::npos);
-        Content::AddFile(damage.file, text.replace(at, damage.from.size(), damage.to));
-        run.Open("GamePlay");
-        run.Frames();
-        Run::Current().CheckScene();
-        EXPECT_GT(run.TakeFaults(), 0);
-        EXPECT_TRUE(run.Logged(damage.report));
-    }
+    ExpectTheHouseCheckFinds(damages);
 }
 
 }  // namespace
