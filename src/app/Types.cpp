@@ -16,6 +16,7 @@
 #include "engine/Types.h"
 #include "engine/describe/TypeRegistry.h"
 #include "frontend/gifts/Types.h"
+#include "frontend/guide/Types.h"
 #include "frontend/hud/Types.h"
 #include "frontend/menus/Types.h"
 #include "frontend/props/Types.h"
@@ -52,6 +53,7 @@ TypeRegistry RegisterAll() {
     RegisterInteractionTypes(types);
     RegisterInventoryTypes(types);
     RegisterGameFlowTypes(types);
+    RegisterGuideTypes(types);
     RegisterHudTypes(types);
     RegisterMenuTypes(types);
     RegisterScenePropTypes(types);

@@ -6,6 +6,12 @@
 namespace tiptoe::playtest {
 
 Object& ObjectNamed(std::string_view path) {
+    // "Marker/.." is what that marker stands on.
+    if (path.ends_with("/..")) {
+        Object* parent = ObjectNamed(path.substr(0, path.size() - 3)).Parent();
+        if (!parent) throw Missing("\"{}\" has no parent", path);
+        return *parent;
+    }
     Object* object = FindObject(path);
     if (!object) object = FindObject(path, true);
     if (!object) throw Missing("there is no object \"{}\"", path);

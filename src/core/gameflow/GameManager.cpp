@@ -22,6 +22,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Toggle.h"
+#include "frontend/guide/HintForEasyMode.h"
+#include "frontend/guide/HintManagerV2.h"
 #include "frontend/hud/UiManager.h"
 #include "monetisation/services/SessionManager.h"
 #include "world/audio/MixerAudio.h"
@@ -126,6 +128,7 @@ void GameManager::PressToStart() {
 }
 
 void GameManager::StartGame() {
+    if (hintManager) hintManager->ResetHintTimer();
     eventManager->StartEvents("Start Game");
     gameTimer->ResetTimer();
     gameTimer->StartTimer();
@@ -149,6 +152,7 @@ void GameManager::StartGame() {
     if (canvasFP) canvasFP->SetEnabled(toggleTouch->IsOn());
     CallLater("VideoTut", kVideoDelay);
     ShowHintButtonIfDue();
+    StartGuideIfDue();
 }
 
 void GameManager::StartCharacters() {
@@ -164,6 +168,10 @@ void GameManager::VideoTut() {
 
 void GameManager::ShowHintButtonIfDue() {
     if (buttonHint && !TaskGuide::Active()) buttonHint->SetActive(true);
+}
+
+void GameManager::StartGuideIfDue() {
+    if (TaskGuide::Active() && HintForEasyMode::instance) HintForEasyMode::instance->StartMakingEasyModeHint();
 }
 
 void GameManager::RestartGame() {

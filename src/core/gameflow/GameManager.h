@@ -21,6 +21,7 @@ class FP_Control;
 class FP_Lookpad;
 class FP_Mode;
 class GameTimer;
+class HintManagerV2;
 class InteractionRaycaster;
 class MixerAudio;
 class Mom;
@@ -128,6 +129,7 @@ private:
     void WakeUp();
     void VideoTut();
     void ShowHintButtonIfDue();
+    void StartGuideIfDue();
 
     bool IsMobile() const { return currentPlatform == "Mobile"; }
     void DefinePlatform();
@@ -187,6 +189,7 @@ private:
     Ref<Translator> translator;
     Ref<PracticeAds> practiceAds;
     Ref<EventMaganger> eventManager;
+    Ref<HintManagerV2> hintManager;
     Ref<EventPractice> eventPractice;
     Ref<FP_Mode> fpMode;
 

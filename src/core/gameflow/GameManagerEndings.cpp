@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "frontend/guide/HintManagerV2.h"
 #include "frontend/hud/UiManager.h"
 #include "frontend/props/SceneProps.h"
 #include "monetisation/ads/AdsManager.h"
@@ -42,6 +43,7 @@ void GameManager::DescribeEndings(Type<GameManager>& type) {
     type.Field("currentEndingName", &T::currentEndingName).Field("panelEndings", &T::panelEndings);
     type.Field("endNameText", &T::endNameText).Field("endDescriptionText", &T::endDescriptionText);
     type.Field("translator", &T::translator).Field("practiceAds", &T::practiceAds).Field("gate", &T::gate);
+    type.Field("hintManager", &T::hintManager);
     type.Field("dadGateEnding", &T::dadGateEnding).Field("momGateEnding", &T::momGateEnding);
     type.Field("beltEnding", &T::beltEnding).Field("faceAnimDad", &T::faceAnimDad);
     type.Field("dadCatchCamera", &T::dadCatchCamera).Field("momCatchCamera", &T::momCatchCamera);
@@ -128,6 +130,10 @@ void GameManager::Revive() {
     if (canvasBlackScreen) canvasBlackScreen->Owner().SetActive(true);
     if (playerState) playerState->StartGame();
     isGameStarted = true;
+    if (hintManager) {
+        hintManager->Initialization();
+        hintManager->ResetHintTimer();
+    }
     if (zavaru) zavaru->Owner().SetActive(false);
     SetFriendView(false);
     StillFriend();

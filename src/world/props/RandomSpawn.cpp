@@ -3,6 +3,7 @@
 #include "core/interactions/TaskGuide.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Prefs.h"
+#include "frontend/guide/HintManagerV2.h"
 
 namespace tiptoe {
 namespace {
@@ -15,8 +16,8 @@ void VariationSpawn::Describe(Type<VariationSpawn>& type) { type.Field("variatio
 
 void RandomSpawn::Describe(Type<RandomSpawn>& type) {
     using T = RandomSpawn;
-    type.Field("variationsSpawn", &T::variationsSpawn).Field("EasyModeHint", &T::EasyModeHint);
-    type.Field("currentVariation", &T::currentVariation).Operation("Randomize", &T::Randomize);
+    type.Field("hintManager", &T::hintManager).Field("variationsSpawn", &T::variationsSpawn);
+    type.Field("EasyModeHint", &T::EasyModeHint).Operation("Randomize", &T::Randomize);
 }
 
 void RandomSpawn::OnStart() { CallLater("Randomize", kChoiceDelay); }
@@ -26,7 +27,7 @@ void RandomSpawn::Randomize() {
     const bool isFixed = Prefs::GetInt("Difficulty") == 0 || (EasyModeHint && EasyModeHint->I_am_not_required);
     VariationSpawn& chosen = *variationsSpawn[isFixed ? 0 : Random::Range(0, static_cast<int>(variationsSpawn.size()))];
     chosen.Owner().SetActive(true);
-    currentVariation = chosen.variation;
+    if (hintManager) hintManager->currentVariation = chosen.variation;
 }
 
 void LocalRandomSpawn::Describe(Type<LocalRandomSpawn>& type) { type.Field("items", &LocalRandomSpawn::items); }

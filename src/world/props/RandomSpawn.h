@@ -4,6 +4,7 @@
 
 namespace tiptoe {
 
+class HintManagerV2;
 class TaskGuide;
 
 /// The root of one layout of the house's items.
@@ -23,12 +24,11 @@ public:
 
     void OnStart() override;
 
-    /// The layout that the hints must describe.
-    VariationSpawn::Variations currentVariation = VariationSpawn::Variations::VarA;
-
 private:
     void Randomize();
 
+    /// Told which layout its hints must describe.
+    Ref<HintManagerV2> hintManager;
     List<Ref<VariationSpawn>> variationsSpawn;
     Ref<TaskGuide> EasyModeHint;
 };
