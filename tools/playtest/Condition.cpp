@@ -80,12 +80,17 @@ Condition Logged(const Game& game, std::string part) {
     };
 }
 
-Condition TextShown(std::string part) {
-    return [part] {
+/// On the whole screen, or only on `widget` and its children.
+Condition TextShown(std::string part, std::string widget) {
+    return [part, widget] {
+        const Object* within = widget.empty() ? nullptr : &ObjectNamed(widget);
         std::vector<std::string> texts;
-        for (const Ui::VisibleText& visible : Ui::VisibleTexts()) texts.push_back(visible.text);
+        for (const Ui::VisibleText& visible : Ui::VisibleTexts()) {
+            if (!within || visible.object->IsInside(*within)) texts.push_back(visible.text);
+        }
         const bool shown = std::ranges::any_of(texts, [&](const std::string& text) { return Contains(text, part); });
-        return Verdict{shown, fmt::format("the screen shows \"{}\"", fmt::join(texts, "\", \""))};
+        return Verdict{
+            shown, fmt::format("{} shows \"{}\"", within ? within->Path() : "the screen", fmt::join(texts, "\", \""))};
     };
 }
 
@@ -113,7 +118,10 @@ Condition ParseTest(const Game& game, Words& words) {
         };
     }
     if (words.Accept("log")) return Logged(game, words.Text("a text"));
-    if (words.Accept("text")) return TextShown(words.Text("a text"));
+    if (words.Accept("text")) {
+        std::string part = words.Text("a text");
+        return TextShown(std::move(part), words.Accept("on") ? words.Text("a widget") : "");
+    }
     if (words.Accept("legible")) return AllLegible;
     if (words.Accept("object")) {
         return ObjectIs("there", words.Text("an object"), [](auto& path) { return FindObject(path, true) != nullptr; });

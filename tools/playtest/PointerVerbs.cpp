@@ -1,5 +1,6 @@
 // Clicks, taps and drags.
 
+#include "Condition.h"
 #include "Targets.h"
 #include "Verbs.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,8 @@ namespace {
 
 /// The finger for taps and drags, clear of those that a script numbers itself.
 constexpr int kSpareFinger = 99;
+/// Enough to step a dial round once or twice.
+constexpr int kMostClicks = 12;
 
 /// `screen X Y`, `WIDGET` or `WIDGET at X Y`, in shares of the screen or the widget from its bottom left.
 /// A widget that is to be pressed has to be within the player's reach.
@@ -65,11 +68,21 @@ void Move(Game& game, int pointer, Words& words) {
     }
 }
 
+/// With `until`, clicks as often as it takes, and not at all when it holds already.
 void Click(Game& game, Words& words) {
     const int pointer = words.Accept("right") ? kRightMouse : UsualPointer();
-    Press(game, pointer, ParsePlace(words, true));
-    if (words.Accept("for")) game.Play(words.Seconds());
-    Lift(game, pointer);
+    const Words place = words;
+    ParsePlace(words, false);
+    const std::optional<float> seconds = words.Accept("for") ? std::optional(words.Seconds()) : std::nullopt;
+    const Condition until = words.Accept("until") ? ParseCondition(game, words) : Condition();
+    for (int clicks = 0; !until || !until().holds; ++clicks) {
+        if (clicks == kMostClicks) throw Failure("after {} clicks, {}", clicks, until().finding);
+        Words again = place;
+        Press(game, pointer, ParsePlace(again, true));
+        if (seconds) game.Play(*seconds);
+        Lift(game, pointer);
+        if (!until) return;
+    }
 }
 
 void Hover(Game& game, Words& words) {
@@ -100,7 +113,7 @@ void Finger(Game& game, Words& words) {
 
 VerbList PointerVerbs() {
     return {
-        {"click", "[right] PLACE [for SECONDS]", Click},
+        {"click", "[right] PLACE [for SECONDS] [until CONDITION]", Click},
         {"hover", "PLACE", Hover},
         {"drag", "PLACE (by RIGHT UP | to PLACE) [over SECONDS]", Drag},
         {"finger", "N down PLACE | N move (by RIGHT UP | to PLACE) [over SECONDS] | N up", Finger},

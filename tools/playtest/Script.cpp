@@ -2,12 +2,27 @@
 
 #include <fstream>
 
+#include "Condition.h"
+
 namespace tiptoe::playtest {
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr size_t kMostSteps = 1'000'000;
+
+/// With what `remember` and `read` have noted in place of their `$NAME`.
+Words Substituted(Words words, const Game& game) {
+    for (const auto& [name, value] : game.remembered) words.Replace("$" + name, value);
+    return words;
+}
+
+bool Holds(const Words& condition, Game& game) {
+    Words words = Substituted(condition, game);
+    const Condition holds = ParseCondition(game, words);
+    words.ExpectEnd();
+    return holds().holds;
+}
 
 bool IsPlaythrough(const fs::path& file) {
     return fs::weakly_canonical(fs::absolute(file)).generic_string().find("/tests/playthroughs/") != std::string::npos;
@@ -21,9 +36,14 @@ Script::Script(const fs::path& file) : isPlaythrough(IsPlaythrough(file)) {
 }
 
 void Script::Play(Game& game) const {
-    for (const Step& step : steps) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
         try {
-            Perform(step, game);
+            if (step.verb) {
+                Perform(step, game);
+            } else if (!Holds(step.words, game)) {
+                i += step.skip;
+            }
         } catch (const std::exception& failure) {
             step.line.Fail(failure.what());
         }
@@ -50,7 +70,8 @@ void Script::Read(const fs::path& file, std::vector<fs::path> includers) {
         if (std::ranges::count(includers, fs::canonical(*included))) line.Fail("that script includes this one");
         Read(*included, includers);
     }
-    if (!blocks.empty()) blocks.back().line.Fail("this repeat has no end");
+    if (!blocks.empty())
+        blocks.back().line.Fail(fmt::format("this {} has no end", blocks.back().condition ? "if" : "repeat"));
 }
 
 std::optional<fs::path> Script::ReadLine(const Line& line, std::vector<Block>& blocks) {
@@ -60,6 +81,10 @@ std::optional<fs::path> Script::ReadLine(const Line& line, std::vector<Block>& b
         included = line.file.parent_path() / words.Text("a file");
     } else if (words.Accept("repeat")) {
         blocks.push_back({line, steps.size(), words.Whole("how many times")});
+    } else if (words.Accept("if")) {
+        if (words.AtEnd()) throw Failure("expected a condition");
+        blocks.push_back({line, steps.size(), 1, words});
+        return std::nullopt;
     } else if (words.Accept("end")) {
         CloseBlock(blocks);
     } else if (!words.AtEnd()) {
@@ -75,11 +100,16 @@ std::optional<fs::path> Script::ReadLine(const Line& line, std::vector<Block>& b
 }
 
 void Script::CloseBlock(std::vector<Block>& blocks) {
-    if (blocks.empty()) throw Failure("there is no repeat to end");
+    if (blocks.empty()) throw Failure("there is no repeat or if to end");
     const Block block = blocks.back();
     blocks.pop_back();
 
     const auto first = steps.begin() + static_cast<std::ptrdiff_t>(block.firstStep);
+    if (block.condition) {
+        const size_t skip = static_cast<size_t>(steps.end() - first);
+        steps.insert(first, {block.line, nullptr, *block.condition, skip});
+        return;
+    }
     const std::vector<Step> body(first, steps.end());
     if (body.size() * static_cast<size_t>(block.times) > kMostSteps) throw Failure("that is too many lines");
     steps.erase(first, steps.end());
@@ -90,8 +120,7 @@ void Script::Perform(const Step& step, Game& game) const {
     if (isPlaythrough && step.verb->kind == Verb::Kind::SetUp && game.HasStarted()) {
         throw Failure("in a playthrough, \"{}\" has to come before the game starts", step.verb->name);
     }
-    Words words = step.words;
-    for (const auto& [name, value] : game.remembered) words.Replace("$" + name, value);
+    Words words = Substituted(step.words, game);
     game.scriptFolder = step.line.file.parent_path();
     step.verb->perform(game, words);
     words.ExpectEnd();

@@ -25,14 +25,19 @@ private:
     };
     struct Step {
         Line line;
+        /// Null for an `if`, whose words are its condition.
         const Verb* verb;
         Words words;
+        /// The steps that an `if` passes over when its condition does not hold.
+        size_t skip = 0;
     };
-    /// A `repeat` that waits for its `end`.
+    /// A `repeat` or an `if` that waits for its `end`.
     struct Block {
         Line line;
         size_t firstStep;
         int times;
+        /// Of an `if`.
+        std::optional<Words> condition;
     };
 
     void Read(const std::filesystem::path& file, std::vector<std::filesystem::path> includers);

@@ -35,6 +35,7 @@ VerbList KeyVerbs();
 VerbList PointerVerbs();
 VerbList WalkVerbs();
 VerbList CheckVerbs();
+VerbList ReadVerbs();
 VerbList ShortcutVerbs();
 VerbList ViewVerbs();
 

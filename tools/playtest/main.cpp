@@ -11,7 +11,7 @@ namespace tiptoe::playtest {
 namespace {
 
 std::string VerbHelp() {
-    std::string help = "Verbs:\n  include FILE\n  repeat N ... end\n";
+    std::string help = "Verbs:\n  include FILE\n  repeat N ... end\n  if CONDITION ... end\n";
     for (const Verb& verb : AllVerbs()) {
         help +=
             fmt::format("  {} {}{}\n", verb.name, verb.usage, verb.kind == Verb::Kind::Shortcut ? "  (shortcut)" : "");
