@@ -6,7 +6,21 @@
 
 namespace tiptoe {
 
-bool OutOfReach::Holds(Vec3 point) const { return Bounds::Around(Owner().Position(), size).Contains(point); }
+namespace {
+
+/// Slower than this, in metres a second, a thing has come to rest.
+constexpr float kResting = 0.1f;
+
+}  // namespace
+
+void OutOfReach::Describe(Type<OutOfReach>& type) {
+    type.Field("size", &OutOfReach::size).Field("conditions", &OutOfReach::conditions);
+}
+
+bool OutOfReach::Holds(Vec3 point) const {
+    return std::ranges::all_of(conditions, &LockCondition::IsMet) &&
+           Bounds::Around(Owner().Position(), size).Contains(point);
+}
 
 void KeepInReach::Describe(Type<KeepInReach>& type) {
     using T = KeepInReach;
@@ -35,9 +49,11 @@ void KeepInReach::OnUpdate() {
 
 bool KeepInReach::IsLost() const {
     const Vec3 at = Owner().Position();
-    return at.y < lowest || std::ranges::any_of(areas, [at](const Ref<OutOfReach>& area) {
-               return area && area->Owner().IsActive() && area->Holds(at);
-           });
+    if (at.y < lowest) return true;
+    // In flight it may yet come down within reach, or be passing through the attic's roof space.
+    if (body && !body->IsKinematic() && Length(body->Velocity()) > kResting) return false;
+    return std::ranges::any_of(
+        areas, [at](const Ref<OutOfReach>& area) { return area && area->Owner().IsActive() && area->Holds(at); });
 }
 
 void KeepInReach::ReturnHome() {

@@ -1,25 +1,26 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/interactions/InteractableBase.h"
 
 namespace tiptoe {
 
 class Rigidbody;
 
 /// A box, around its object and along the world's axes, where the player cannot get at what lands: over a fence, at the
-/// bottom of deep water.
+/// bottom of deep water, in the attic while its ladder is broken. It counts while all its conditions are met.
 class OutOfReach : public Component {
 public:
-    static void Describe(Type<OutOfReach>& type) { type.Field("size", &OutOfReach::size); }
+    static void Describe(Type<OutOfReach>& type);
 
     bool Holds(Vec3 point) const;
 
     Vec3 size{1};
+    List<LockCondition> conditions;
 };
 
-/// Brings a loose thing back to where it lay when the game began, once it has gone where the player cannot reach it:
-/// into an `OutOfReach` box, or down out of the world. Needed things keep one, so that no game is lost to a bad throw.
-/// While it is carried it is left alone.
+/// Brings a loose thing back to where it lay when the game began, once it has come to rest where the player cannot
+/// reach it, in an `OutOfReach` box, or has fallen out of the world. Needed things keep one, so that no game is lost to
+/// a bad throw. While it is carried it is left alone.
 class KeepInReach : public Component {
 public:
     static void Describe(Type<KeepInReach>& type);
