@@ -67,7 +67,7 @@ void Localization::CheckPhrase(const Component& shownBy, std::string_view phrase
 void Localization::CheckUntranslated(const Component& text, std::string_view phrase) {
     Init();
     if (HasWords(phrase) && Table()->IsKey(phrase))
-        text.Mistake(fmt::format("'{}' is a key of {}, but no Translator above it translates it", phrase, kTableFile));
+        text.Mistake(fmt::format("'{}' is a key of {}, but no Translator translates it", phrase, kTableFile));
 }
 
 }  // namespace tiptoe

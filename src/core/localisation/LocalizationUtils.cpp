@@ -1,11 +1,14 @@
 #include "core/localisation/LocalizationUtils.h"
 
+#include <set>
+
 #include "core/localisation/Localization.h"
 #include "core/localisation/Translator.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Dropdown.h"
 
 namespace tiptoe {
 namespace {
@@ -25,6 +28,15 @@ void LocalizationUtils::Describe(Type<LocalizationUtils>& type) {
 void LocalizationUtils::OnCheckContent() {
     for (const Text* text : FindAll<Text>(true)) {
         if (!text->Owner().GetInParents<Translator>()) Localization::CheckUntranslated(*text, text->GetText());
+    }
+    // A list's options are translated only by a translator that names it.
+    std::set<const Dropdown*> translated;
+    for (const Translator* translator : FindAll<Translator>(true)) {
+        for (const Ref<Dropdown>& dropDown : translator->dropDowns) translated.insert(dropDown.Get());
+    }
+    for (const Dropdown* dropDown : FindAll<Dropdown>(true)) {
+        if (translated.contains(dropDown)) continue;
+        for (const std::string& option : dropDown->options) Localization::CheckUntranslated(*dropDown, option);
     }
 }
 

@@ -11,7 +11,8 @@ public:
     static void Describe(Type<LocalizationUtils>& type);
 
     void OnStart() override;
-    /// Reports a text of its scene that is a key of the table and has no `Translator` above it.
+    /// Reports a text of its scene that is a key of the table and has no `Translator` above it, and such an option
+    /// of a list that no `Translator` names.
     void OnCheckContent() override;
 
     /// The player's choice: applies it, stores it and raises `onChangeLanguage`.

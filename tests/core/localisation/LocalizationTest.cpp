@@ -125,15 +125,16 @@ TEST(Localization, TheContentCheckFindsAKeyThatCodeAsksForAndAKeyShownUntranslat
       Canvas:
       LocalizationUtils:
       children:
-        - { name: Levels, Translator: , Dropdown: , Text: , DifficultyLevel: { translator: ., difficultyDropdown: ., description: ., difficultInfo: . } }
+        - { name: Levels, Translator: { dropDowns: [.] }, Dropdown: , Text: , DifficultyLevel: { translator: ., difficultyDropdown: ., description: ., difficultInfo: . } }
         - { for: { text: [promptUse, Use, WASD] }, name: $text, Text: { text: $text } }
+        - { name: Choices, Dropdown: { options: [Use, promptUse] } }
     )");
     run.Frames();
     Run::Current().CheckScene();
-    EXPECT_THAT(Mistakes(), UnorderedElementsAre(
-                                HasSubstr("'DifficultHard' is not in"),
-                                HasSubstr("'promptUse' is a key of Localization/Localization.txt, but no Translator")));
-    EXPECT_EQ(run.TakeFaults(), 2);
+    EXPECT_THAT(Mistakes(), UnorderedElementsAre(HasSubstr("'DifficultHard' is not in"),
+                                                 HasSubstr("Text on /Menu/promptUse: 'promptUse' is a key"),
+                                                 HasSubstr("Dropdown on /Menu/Choices: 'promptUse' is a key")));
+    EXPECT_EQ(run.TakeFaults(), 3);
 }
 
 TEST(Localization, TheHouseCheckFindsEveryPhraseThatCodeAsksForAndTheContentLacks) {
