@@ -89,12 +89,13 @@ struct View {
 };
 
 /// Where a player sees the most of the house at once: the whole front from the street, its long sides from the yard's
-/// corners, the rooms behind their windows from the back garden, and down the corridor and the roof.
+/// corners, the rooms behind their windows from the back garden and the pond, the corridor, and the yard from the
+/// roof's ridge.
 constexpr View kCandidateViews[] = {
     {"yard corner", {-9, 1.3f, -9}, {0.6f, 0, 1}},    {"street", {0, 1.3f, -9}, {0, -0.05f, 1}},
     {"garage corner", {15, 1.3f, -8}, {-0.8f, 0, 1}}, {"back garden", {-3, 1.3f, 22}, {0.4f, -0.05f, -1}},
     {"pond", {-14, 1.3f, 23}, {1, 0, -0.7f}},         {"corridor", {-6.5f, 1.3f, 5.5f}, {1, 0, 0}},
-    {"livingroom", {6.5f, 1.3f, 1}, {-1, 0, 0.9f}},   {"roof", {0, 5.3f, 1.6f}, {0.3f, -0.25f, 1}},
+    {"livingroom", {6.5f, 1.3f, 1}, {-1, 0, 0.9f}},   {"roof ridge", {0, 7, 5.5f}, {0.3f, -0.35f, -1}},
 };
 
 /// The busiest of the candidate views, by draws and then by triangles, at 1280x720 and the lowest quality.
