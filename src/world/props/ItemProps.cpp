@@ -3,6 +3,8 @@
 #include "core/interactions/Interactable.h"
 #include "core/inventory/Inventory.h"
 #include "core/player/TouchFeeds.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Find.h"
 #include "frontend/gifts/GiftHunt.h"
@@ -12,7 +14,7 @@
 namespace tiptoe {
 namespace {
 
-constexpr int kItemsLayer = 6;
+constexpr int kIgnoreRaycastLayer = 2, kItemsLayer = 6, kPlayerLayer = 7;
 
 }  // namespace
 
@@ -64,14 +66,26 @@ void TakeItemWithTag::TakeItem() {
 
 void SpillWhenTurned::Describe(Type<SpillWhenTurned>& type) {
     using T = SpillWhenTurned;
-    type.Field("contents", &T::contents).Field("tilt", &T::tilt).Field("onSpilled", &T::onSpilled);
+    type.Field("contents", &T::contents).Field("tilt", &T::tilt).Field("landing", &T::landing);
+    type.Field("onSpilled", &T::onSpilled);
 }
 
 void SpillWhenTurned::OnUpdate() {
     if (!contents->IsInside(Owner()) || Angle(Owner().Up(), kUp) < tilt) return;
     contents->SetParent(nullptr);
+    if (landing && !HasRoom()) contents->SetPose(landing->Position(), landing->Rotation());
     if (Rigidbody* body = contents->Get<Rigidbody>()) body->SetKinematic(false);
     onSpilled.Invoke();
+}
+
+bool SpillWhenTurned::HasRoom() {
+    const Collider* own = contents->Get<Collider>();
+    if (!own) return true;
+    // The child who holds it is no obstacle.
+    Physics::OverlapBox(overlapping, own->WorldBounds(),
+                        ~(LayerMask::Of(kIgnoreRaycastLayer) | LayerMask::Of(kPlayerLayer)), Triggers::Ignore);
+    return std::ranges::all_of(overlapping,
+                               [this](const Collider* other) { return other->Owner().IsInside(*contents); });
 }
 
 void MaterialToggleHandler::Describe(Type<MaterialToggleHandler>& type) {

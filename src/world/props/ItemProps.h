@@ -6,6 +6,7 @@
 
 namespace tiptoe {
 
+class Collider;
 class GiftCompletionHandler;
 class Interactable;
 class Inventory;
@@ -59,11 +60,17 @@ public:
     void OnUpdate() override;
 
 private:
+    bool HasRoom();
+
     /// A child, or deeper; it leaves for the scene's root and falls if it has a body.
     Ref<Object> contents;
     /// Degrees between its up and the world's at which the contents fall.
     float tilt = 100;
+    /// Where they land instead when they would come out inside something, as a vase held against a cupboard.
+    Ref<Object> landing;
     EventList onSpilled;
+    /// Kept, so that looking allocates nothing.
+    std::vector<Collider*> overlapping;
 };
 
 /// A tap on the gift hunt's figure changes its clothes, once every gift is found.
