@@ -154,7 +154,7 @@ void Mom::StartMoveToGate() {
     NextState(std::make_shared<MomMoveToGateState>());
 }
 
-// Both the father and her own knocking may set her free; only the first sends her on.
+// The father and her own knocking may both set her free; only the first sends her on.
 void Mom::LeaveStoreroom() {
     if (!isLockedInStoreroom) return;
     lastPlaceSawPlayer = "LockedInStoreroom";

@@ -51,7 +51,7 @@ public:
     void CheckEvidencePlaceName(std::string_view namePlace) override;
     void CheckSmokeInKitchen();
     void StartMoveToGate();
-    /// Out of the storeroom: she searches, or runs to the gate if that is open.
+    /// Out of the storeroom: she searches, or runs to the gate if that is open. Nothing once she is out.
     void LeaveStoreroom();
     void IsScared();
     /// From now on the kitchen window and its curtain ought to be open.
