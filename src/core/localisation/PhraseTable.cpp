@@ -80,6 +80,13 @@ bool IsInAnotherScript(std::string_view cell, LanguageType language) {
     return HasWords(cell) && std::ranges::none_of(letters, [&](char32_t each) { return IsOwnLetter(language, each); });
 }
 
+/// A word or two may well read the same, as "Normal" does; a sentence that does was not translated.
+bool IsEnglishLeftIn(const PhraseTable::Row& row, std::size_t column) {
+    constexpr auto kEnglish = static_cast<std::size_t>(LanguageType::eng) + 1;
+    return column > 0 && column != kEnglish && row[column] == row[kEnglish] &&
+           std::ranges::count(row[column], ' ') >= 2;
+}
+
 bool HasBlankEdge(std::string_view cell) {
     constexpr std::string_view kBlanks = " \t\r";
     return !cell.empty() && (kBlanks.find(cell.front()) != kBlanks.npos || kBlanks.find(cell.back()) != kBlanks.npos);
@@ -145,6 +152,8 @@ std::vector<PhraseTable::Mistake> PhraseTable::Mistakes() const {
                     {line, fmt::format("the {} cell of '{}' begins or ends with a blank", heading, row[0])});
             } else if (column > 0 && !sameEverywhere && IsInAnotherScript(cell, language)) {
                 mistakes.push_back({line, fmt::format("the {} cell '{}' has no letter of its script", heading, cell)});
+            } else if (IsEnglishLeftIn(row, column)) {
+                mistakes.push_back({line, fmt::format("the {} cell of '{}' is still the English", heading, row[0])});
             }
         }
     }

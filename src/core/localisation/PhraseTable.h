@@ -29,7 +29,8 @@ public:
     /// Numbers and unknown phrases come back as they are; a row without that language gives the empty text.
     std::string Translate(std::string_view phrase, LanguageType language) const;
     /// Rows that lack a translation, cells that an earlier row with other translations would answer for, cells
-    /// with a blank at an edge, and cells of Russian, Hindi, Chinese, Japanese or Korean without a letter of it.
+    /// with a blank at an edge, cells of Russian, Hindi, Chinese, Japanese or Korean without a letter of it, and
+    /// sentences left in English.
     std::vector<Mistake> Mistakes() const;
 
 private:

@@ -45,18 +45,21 @@ TEST(PhraseTable, ReportsMissingCellsAndCellsThatSelectAnotherRow) {
                                    "6: the fr cell 'A' would select line 1 ('one')"));
 }
 
-TEST(PhraseTable, ReportsBlankEdgesAndCellsLeftInAnotherScript) {
+TEST(PhraseTable, ReportsBlankEdgesAndCellsLeftInAnotherScriptOrInEnglish) {
     const PhraseTable table(
         "door|Дверь|Door|Tür|Porte|Puerta|Porta|दरवाज़ा|门|ドア|문|Pintu\r\n"
         "lamp|Лампа|Lamp|Lampe|Lampe|Lámpara|Lâmpada|Lamp|灯|ランプ|램프|Lampu\n"
         "walk|Идти|Walk|Gehen|Marcher|Andar|Andar|चलो|F1 行走|F1 歩く|F1 걷기|Jalan\n"
         "WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD|WASD\n"
-        " cup|Чашка|Cup|Tasse|Tasse|Taza|Xícara|कप|杯子|コップ|컵|Cangkir");
+        " cup|Чашка|Cup|Tasse|Tasse|Taza|Xícara|कप|杯子|コップ|컵|Cangkir\n"
+        "left|Не здесь|Not in here|Not in here|Pas ici|No aquí|Aqui não|यहाँ नहीं|不在这儿|ここじゃない|여기 없어|Tidak "
+        "di sini");
     std::vector<std::string> found;
     for (const auto& [line, message] : table.Mistakes()) found.push_back(fmt::format("{}: {}", line, message));
     EXPECT_THAT(found, ElementsAre("1: the id cell of 'door' begins or ends with a blank",
                                    "2: the hi cell 'Lamp' has no letter of its script",
-                                   "5: the key cell of ' cup' begins or ends with a blank"));
+                                   "5: the key cell of ' cup' begins or ends with a blank",
+                                   "6: the de cell of 'left' is still the English"));
 }
 
 constexpr std::string_view kMenu = R"(
