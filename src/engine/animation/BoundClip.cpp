@@ -11,6 +11,10 @@ BoundClip::BoundClip(Asset<Clip> bound, Rig& rig, Object& root, Object& owner, c
     for (const Track& track : clip->Tracks()) {
         const Channel& channel = track.GetChannel();
         slots.push_back(rig.SlotFor(channel, root, track.IsStepped()));
+        const bool keyedLater = track.IsStepped() && track.Begins() > 0 && !Loops();
+        restBefore.push_back(keyedLater && slots.back() != Rig::kMissing
+                                 ? std::optional(rig.Rest()[static_cast<size_t>(slots.back())])
+                                 : std::nullopt);
         if (slots.back() != Rig::kMissing) continue;
         ReportMistake(clip->Where(),
                       fmt::format("{} has no \"{}{}{}\" for this clip to animate", root.Path(), channel.object,
@@ -35,7 +39,9 @@ void BoundClip::Sample(float time, const Take& take) const {
     if (outside) time = Loops() ? Repeat(time, Length()) : std::clamp(time, 0.f, Length());
     const std::vector<Track>& tracks = clip->Tracks();
     for (size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i] != Rig::kMissing) take(slots[i], tracks[i].Sample(time));
+        if (slots[i] == Rig::kMissing) continue;
+        const bool before = restBefore[i] && time < tracks[i].Begins();
+        take(slots[i], before ? *restBefore[i] : tracks[i].Sample(time));
     }
 }
 

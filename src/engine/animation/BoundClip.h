@@ -41,6 +41,9 @@ private:
     Asset<Clip> clip;
     /// One for each track.
     std::vector<int> slots;
+    /// For a flag that a clip which does not loop keys only later: what it was before the clip, which holds until
+    /// its first key, as a channel that the clip's base leaves out should.
+    std::vector<std::optional<Vec4>> restBefore;
     std::vector<Cue> cues;
 };
 

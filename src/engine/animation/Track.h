@@ -17,6 +17,8 @@ public:
 
     const Channel& GetChannel() const { return channel; }
     bool IsStepped() const { return interpolation == Interpolation::Step; }
+    /// The time of the first key.
+    float Begins() const { return keys.front().time; }
     Vec4 Sample(float time) const;
 
 private:

@@ -87,6 +87,16 @@ TEST_F(Animation, ClipsKeyPosesFromRestAndAnyDescribedValue) {
     EXPECT_FALSE(run["PartL"].IsActiveSelf());
 }
 
+TEST_F(Animation, AFlagKeyedOnlyLaterKeepsItsRestUntilThen) {
+    Open("ClipPlayer: { clips: { Fit: { keys: { 1: { PartL.active: false } } } } }");
+    SampleAt(0);
+    EXPECT_TRUE(run["PartL"].IsActiveSelf());
+    SampleAt(1);
+    EXPECT_FALSE(run["PartL"].IsActiveSelf());
+    SampleAt(0.5f);
+    EXPECT_TRUE(run["PartL"].IsActiveSelf());
+}
+
 TEST_F(Animation, NamedPosesMirrorAndWholePosesReturnTheRestToBase) {
     Open(
         "ClipPlayer: { clips: { A: { keys: { 1: Test Raised, 2: { pose: [], PartL.move: [3, 0, 0], mirror: true } } } "
