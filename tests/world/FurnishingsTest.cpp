@@ -1,4 +1,6 @@
 #include "core/interactions/Interactable.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/TestRun.h"
 #include "world/helpers/MaterialChanges.h"
@@ -75,6 +77,34 @@ TEST(CurtainTriggerController, HidesBehindEitherDrapeUntilHeLeavesBoth) {
     run.Get<Interactable>("Left Curtain").ForceClose();
     run.Frames();
     EXPECT_EQ(run["Left Spot"].GetLayer(), 2);
+}
+
+TEST(FanController, SpinsUpOverTwoSecondsAndHumsWithItsSpeed) {
+    TestRun run(R"(
+- name: Fan
+  Animator: {controller: {floats: {FanSpeed: 0}, states: {Spin: {}}}}
+  AudioSource: {volume: .8}
+  FanController: {source: ., maxFanSpeed: 2}
+)");
+    run.Frames();
+    auto& fan = run.Get<FanController>();
+    auto& animator = run.Get<Animator>();
+    auto& hum = run.Get<AudioSource>();
+    fan.ChangeVolumeWithSpeed(0);
+    EXPECT_EQ(hum.volume, 0) << "a still fan is silent";
+    fan.StartChangingSpeed(2);
+    run.Play(1);
+    EXPECT_NEAR(animator.GetFloat("FanSpeed"), 1, 0.05f);
+    EXPECT_NEAR(hum.volume, 0.4f, 0.02f);
+    // A new target starts from wherever the last change had got to.
+    fan.StartChangingSpeed(0);
+    run.Play(1);
+    EXPECT_NEAR(animator.GetFloat("FanSpeed"), 0.5f, 0.05f);
+    run.Play(1.1f);
+    EXPECT_EQ(animator.GetFloat("FanSpeed"), 0);
+    EXPECT_EQ(hum.volume, 0);
+    fan.ChangeVolumeWithSpeed(1);
+    EXPECT_FLOAT_EQ(hum.volume, 0.4f);
 }
 
 }  // namespace
