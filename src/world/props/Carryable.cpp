@@ -1,10 +1,11 @@
 #include "world/props/Carryable.h"
 
+#include "core/interactions/InteractionRaycaster.h"
 #include "core/inventory/InventoryMessageController.h"
+#include "core/player/FP_Control.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 
 namespace tiptoe {
@@ -46,18 +47,27 @@ void Carryable::OnCreate() {
 
 void Carryable::OnLateUpdate() {
     if (Time::Now() >= handsOffUntil) _targetInteraction->SetInteractionState(true);
+    const Object* eyes = Eyes();
+    if (carried && !eyes) return Drop();
     if (_targetInteraction->IsOpened() != carried) {
         for (Carryable* box : FindAll<Carryable>()) box->HandsOff();
         if (!carried) {
             Lift();
-        } else if (!SetDown()) {
+        } else if (!SetDown(*eyes)) {
             // Still in his hands.
             _targetInteraction->ForceOpen();
             if (InventoryMessageController::Instance)
                 InventoryMessageController::Instance->DisplayMessage(noRoomText, kMessageSeconds);
         }
     }
-    if (carried) Hold();
+    if (carried && eyes) Hold(*eyes);
+}
+
+const Object* Carryable::Eyes() {
+    if (!hand) hand = Find<InteractionRaycaster>();
+    if (!hand || !hand->Owner().IsActive() || !hand->interactableEnabled || !hand->raycastOrigin) return nullptr;
+    const auto* control = hand->Owner().Get<FP_Control>();
+    return control && !control->enableController ? nullptr : hand->raycastOrigin.Get();
 }
 
 void Carryable::HandsOff() {
@@ -74,10 +84,7 @@ void Carryable::Lift() {
     Owner().SetLayer(kItemsLayer);
 }
 
-void Carryable::Hold() {
-    const Camera* camera = Camera::Main();
-    if (!camera) return;
-    const Object& eyes = camera->Owner();
+void Carryable::Hold(const Object& eyes) {
     // Along the line of sight, so that the crosshair stays on it, and drawn in before a wall rather than through it.
     float distance = holdDistance;
     if (const auto wall =
@@ -87,10 +94,7 @@ void Carryable::Hold() {
     Owner().SetRotation(Heading(eyes.Forward()));
 }
 
-bool Carryable::FindSpot(Vec3& position, Quat& rotation) const {
-    const Camera* camera = Camera::Main();
-    if (!camera) return false;
-    const Object& eyes = camera->Owner();
+bool Carryable::FindSpot(const Object& eyes, Vec3& position, Quat& rotation) const {
     const Vec3 ahead = Normalized(Flat(eyes.Forward()));
     const Vec3 above = eyes.Position() + ahead * setDownDistance;
     const std::optional<RayHit> ground = Physics::Raycast(above, -kUp, kInfinity, kGround, Triggers::Ignore);
@@ -110,17 +114,28 @@ bool Carryable::FindSpot(Vec3& position, Quat& rotation) const {
     return found.empty();
 }
 
-bool Carryable::SetDown() {
+bool Carryable::SetDown(const Object& eyes) {
     Vec3 position;
     Quat rotation;
-    if (!FindSpot(position, rotation)) return false;
+    if (!FindSpot(eyes, position, rotation)) return false;
+    Rest(position, rotation);
+    return true;
+}
+
+void Carryable::Drop() {
+    const Vec3 held = Owner().Position() + kUp * (size / 2);
+    const std::optional<RayHit> ground = Physics::Raycast(held, -kUp, kInfinity, kGround, Triggers::Ignore);
+    Rest(ground ? ground->point : Owner().Position(), Owner().Rotation());
+    _targetInteraction->ForceClose();
+}
+
+void Carryable::Rest(Vec3 position, Quat rotation) {
     carried = false;
     Owner().SetPosition(position);
     Owner().SetRotation(rotation);
     Owner().SetLayer(restingLayer);
     collider->SetTrigger(false);
     // Its body stays kinematic: a stack that gave under his feet would be no step at all.
-    return true;
 }
 
 }  // namespace tiptoe

@@ -5,11 +5,13 @@
 namespace tiptoe {
 
 class Collider;
+class InteractionRaycaster;
 class Rigidbody;
 
 /// A box that the player lifts in both hands and sets down again. Opening its interactable lifts it and closing sets
 /// it down, on the ground ahead or squarely on top of another such box, so that boxes stack into steps. Where there
-/// is no room for it, he keeps it and is told so. Its body stays kinematic: it is placed, never knocked about.
+/// is no room for it, he keeps it and is told so; when his hands are taken from him, it drops. Its body stays
+/// kinematic: it is placed, never knocked about.
 class Carryable : public InteractionCompanion {
 public:
     static void Describe(Type<Carryable>& type);
@@ -29,13 +31,19 @@ public:
     std::string noRoomText = "noRoomThere";
 
 private:
+    /// The player's eyes, or null while his hands are not his own: in a cutscene, caught, frozen.
+    const Object* Eyes();
     void Lift();
     /// False, and nothing moves, when there is no room for it ahead.
-    bool SetDown();
-    void Hold();
-    /// Where it would stand if set down now, and the box that it would stand on, if any.
-    bool FindSpot(Vec3& position, Quat& rotation) const;
+    bool SetDown(const Object& eyes);
+    /// Lets go of it where it is, onto the ground below.
+    void Drop();
+    void Rest(Vec3 position, Quat rotation);
+    void Hold(const Object& eyes);
+    /// Where it would stand if set down now: on the ground ahead, or squarely on the box there.
+    bool FindSpot(const Object& eyes, Vec3& position, Quat& rotation) const;
 
+    Ref<InteractionRaycaster> hand;
     Ref<Rigidbody> body;
     Ref<Collider> collider;
     bool carried = false;
