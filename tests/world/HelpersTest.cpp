@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "support/TestRun.h"
+#include "world/cutscenes/Animation_Controller.h"
 #include "world/cutscenes/Controller_Animation.h"
 #include "world/helpers/ChangeValue.h"
 #include "world/helpers/Followers.h"
@@ -49,6 +50,57 @@ TEST(Add_Force, PushesOnceWithinItsScatter) {
     run.Get<Add_Force>().StartAddForce();
     run.Frames(3);
     EXPECT_THAT(run.Get<Rigidbody>().Velocity(), IsNear(Vec3(0, 0, 10), 2.f));
+}
+
+// A gate that takes four seconds to open, with the end flags set by its clip as the house's own gate does.
+constexpr const char* kSlidingGate = R"(
+- name: Gate
+  ClipPlayer:
+    clips:
+      Slide:
+        ease: Linear
+        keys: {4: {self.move: [-4, 0, 0]}}
+        events:
+          0: Animation_Controller.isClosedTrue
+          .02: Animation_Controller.isClosedFalse
+          3.98: Animation_Controller.isOpenedFalse
+          4: Animation_Controller.isOpenedTrue
+  Animation_Controller: {_Animation: ., nameAnimation: Slide}
+)";
+
+TEST(Animation_Controller, ClosesFromWhereItIsAndNotWhenShut) {
+    TestRun run(kSlidingGate);
+    auto& gate = run.Get<Animation_Controller>();
+    gate.Play_Reverse();
+    gate.Reset();
+    run.Play(0.5);
+    EXPECT_EQ(run["Gate"].Position(), Vec3(0));
+
+    gate.Play();
+    gate.Play();
+    run.Play(2);
+    EXPECT_TRUE(gate.isOpening && !gate.isClosed);
+    EXPECT_NEAR(gate.NormalizedTime(), 0.5f, 0.02f);
+    gate.Play_Reverse();
+    EXPECT_FALSE(gate.isOpening);
+    run.Play(1);
+    EXPECT_NEAR(gate.NormalizedTime(), 0.25f, 0.02f);
+    run.Play(1.5f);
+    EXPECT_TRUE(gate.isClosed);
+    EXPECT_THAT(run["Gate"].Position(), IsNear(Vec3(0), 1e-3f));
+}
+
+TEST(Animation_Controller, ClosesAStoppedGateFromItsEnd) {
+    TestRun run(kSlidingGate);
+    auto& gate = run.Get<Animation_Controller>();
+    gate.Play();
+    run.Play(5);
+    EXPECT_TRUE(gate.isOpened);
+    EXPECT_THAT(run["Gate"].Position(), IsNear(Vec3(-4, 0, 0), 1e-3f));
+    gate.Play_Reverse();
+    run.Play(1);
+    EXPECT_NEAR(gate.NormalizedTime(), 0.75f, 0.02f);
+    EXPECT_FALSE(gate.isOpened || gate.isClosed);
 }
 
 TEST(Controller_Animation, RampsTheSpeedAndPauses) {
