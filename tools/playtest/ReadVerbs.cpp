@@ -12,6 +12,8 @@ namespace {
 
 /// A figure drawn smaller than this many pixels is a blur.
 constexpr float kLegiblePixels = 12;
+/// Cosine of the widest angle to a figure's face at which it can still be made out.
+constexpr float kMostSlant = 0.26f;
 /// The figure itself sits a little in front of what carries it.
 constexpr float kSurfaceGap = 0.03f;
 /// Icons named so show the digit that ends their name.
@@ -36,9 +38,9 @@ std::string FigureOn(const SpriteRenderer& figure) {
     if (!figure.IsRunning()) throw Failure("{} is not drawn", object.Path());
     const Vec3 middle = object.Position(), eyes = camera->Owner().Position();
     if (!camera->HasInView(middle)) throw Failure("{} is not in view", object.Path());
-    if (!figure.billboard && glm::dot(object.Forward(), middle - eyes) <= 0) {
-        throw Failure("{} is seen from behind", object.Path());
-    }
+    const float facing = glm::dot(object.Forward(), glm::normalize(middle - eyes));
+    if (!figure.billboard && facing <= 0) throw Failure("{} is seen from behind", object.Path());
+    if (!figure.billboard && facing < kMostSlant) throw Failure("{} is seen too much from the side", object.Path());
     const Vec3 halfHeight = object.Up() * (figure.size.y * object.WorldScale().y / 2);
     const float pixels =
         Length(Vec2(camera->WorldToScreenPoint(middle + halfHeight) - camera->WorldToScreenPoint(middle - halfHeight)));
