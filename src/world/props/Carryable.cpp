@@ -2,6 +2,7 @@
 
 #include "core/interactions/InteractionRaycaster.h"
 #include "core/inventory/InventoryMessageController.h"
+#include "core/localisation/Localization.h"
 #include "core/player/FP_Control.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -15,7 +16,7 @@ constexpr int kItemsLayer = 6;
 constexpr LayerMask kGround = LayerMask::Of(0);
 /// What a box set down must not cut into: the scenery, the player and the parents.
 const LayerMask kObstacles = LayerMask::Of(0) | LayerMask::Of(7) | LayerMask::Of(8);
-/// A box set down on another whose top is this far from its middle still goes squarely on it.
+/// The ray down meets a box's top, not its edge, when the upward part of the surface's normal is above this.
 constexpr float kFlatTop = 0.7f;
 /// The share of its edge that the room test looks at on top of another box, which it may stand turned on. On the
 /// ground it needs nearly all of it: set down against a neighbour, it would shove it.
@@ -44,6 +45,8 @@ void Carryable::OnCreate() {
     collider = Owner().Require<Collider>();
     restingLayer = Owner().GetLayer();
 }
+
+void Carryable::OnCheckContent() { Localization::CheckPhrase(*this, noRoomText); }
 
 void Carryable::OnLateUpdate() {
     if (Time::Now() >= handsOffUntil) _targetInteraction->SetInteractionState(true);

@@ -17,6 +17,7 @@ public:
     static void Describe(Type<Carryable>& type);
 
     void OnCreate() override;
+    void OnCheckContent() override;
     void OnLateUpdate() override;
 
     bool IsCarried() const { return carried; }
