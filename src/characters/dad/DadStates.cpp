@@ -132,8 +132,9 @@ void DadHelpState::Begin() {
     WalkTo(Point(Dad::kOutsideStoreroom), 3);
 }
 
+// Once at the door he finishes his shove, though moving the nightstand may already have let her out.
 void DadHelpState::OnUpdate() {
-    if (!Mom::Instance()->isLockedInStoreroom) return SetNexStateDad();
+    if (!isArrivedAtPoint && !Mom::Instance()->isLockedInStoreroom) return SetNexStateDad();
     const float distance = DistanceTo(Point(Dad::kOutsideStoreroom));
     if (distance > 1 && distance < 2 && !std::exchange(sayPhrase, true)) self.Say("What's going on here");
     if (Arrives(Point(Dad::kOutsideStoreroom))) Run(HelpCoroutine());
@@ -143,9 +144,11 @@ Sequence DadHelpState::HelpCoroutine() {
     co_await Seconds(0.01f);
     TurnTo(Point(Dad::kOutsideStoreroom), 5);
     co_await Seconds(0.2f);
-    Perform("MoveNightstand");
-    if (self.nightstand) self.nightstand->NpcForceClose();
-    co_await Seconds(0.5f);
+    if (Mom::Instance()->isLockedInStoreroom) {
+        Perform("MoveNightstand");
+        if (self.nightstand) self.nightstand->NpcForceClose();
+        co_await Seconds(0.5f);
+    }
     SetNexStateDad();
     Mom::Instance()->LeaveStoreroom();
 }
