@@ -74,7 +74,7 @@ void PathManager::CreatePath() {
 }
 
 void PathManager::MakeLine() {
-    if (!obj) obj = &Object::Create("PathLine");
+    if (!obj || obj->IsDoomed()) obj = &Object::Create("PathLine");
     obj->SetWorldEuler(kFaceUp);
     LineRenderer& line = obj->Add<LineRenderer>();
     line.castsShadow = false;
