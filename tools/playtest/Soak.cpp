@@ -42,6 +42,28 @@ private:
     float since = 0;
 };
 
+/// Tells for how long one on the way somewhere has come no nearer along his path, so that pacing to and fro counts
+/// as stuck too.
+class Headway {
+public:
+    float SecondsWithout(const NavAgent& agent, float now) {
+        const float left = agent.RemainingDistance();
+        if (Distance(agent.Destination(), goal) > kLeastProgress || left < least - kLeastProgress) {
+            Restart(agent, now);
+        }
+        return now - since;
+    }
+    void Restart(const NavAgent& agent, float now) {
+        goal = agent.Destination();
+        least = agent.RemainingDistance();
+        since = now;
+    }
+
+private:
+    Vec3 goal{0};
+    float least = 0, since = 0;
+};
+
 /// Looks over every frame. What it throws is no `Failure`, so that the player cannot shrug it off.
 class Watchdog {
 public:
@@ -75,14 +97,16 @@ private:
         const bool isOnTheWay = parent.isGameStarted && Time::Scale() > 0 && !parent.isChasingPlayer &&
                                 !parent.isNeedGetToLastPosPlayer && agent.IsEnabled() && !agent.IsStopped() &&
                                 Distance(parent.Position(), agent.Destination()) > kLeastProgress;
-        Standstill& standstill = parents[std::string(parent.Name())];
-        if (!isOnTheWay) return standstill.Restart(parent.Position(), now);
-        if (standstill.SecondsAt(parent.Position(), now) > kStuckAfter)
-            Report(parent.Owner(), "is stuck in " + parent.StateName());
+        Headway& headway = parents[std::string(parent.Name())];
+        if (!isOnTheWay) return headway.Restart(agent, now);
+        if (headway.SecondsWithout(agent, now) > kStuckAfter) {
+            Report(parent.Owner(),
+                   fmt::format("is stuck in {}, {:.1f} m short", parent.StateName(), agent.RemainingDistance()));
+        }
     }
 
     Standstill player;
-    NameMap<Standstill> parents;
+    NameMap<Headway> parents;
 };
 
 /// Plays by script lines, and minds none that fail: he is often caught or out of reach.
