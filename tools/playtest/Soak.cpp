@@ -25,6 +25,18 @@ constexpr std::string_view kWaysOn[] = {"Start", "Skip", "Skip Ending", "Close S
 constexpr std::string_view kLanguages[] = {"English", "Russian", "German",   "French", "Spanish",   "Portuguese",
                                            "Hindi",   "Chinese", "Japanese", "Korean", "Indonesian"};
 
+/// The panels that using something opens: the close button of each, and the keys in it to press at random.
+struct Panel {
+    std::string_view close, key;
+    int keys = 0;
+    std::string_view confirm;
+};
+constexpr Panel kPanels[] = {{"Close Console", "Console Key {}", 10, "Check Code"},
+                             {"Close Pin", "Pin {}", 9, "Pin Check"},
+                             {"Close Safe", "Safe Color {}", 4, "Color Names"},
+                             {"Close Cube"},
+                             {"Close Inspection"}};
+
 /// Tells for how long something has stayed on one spot.
 class Standstill {
 public:
@@ -172,9 +184,22 @@ private:
             ++endings[GameManager::instance->currentEndingName];
             Press("Play Again");
         }
+        for (const Panel& panel : kPanels) {
+            if (Visible(panel.close)) Fiddle(panel);
+        }
         for (const std::string_view button : kWaysOn) {
             if (Visible(button)) Press(button);
         }
+    }
+
+    /// Presses a few keys, and leaves by the close button or by Escape, which first takes the focus from a field.
+    void Fiddle(const Panel& panel) {
+        for (int presses = panel.keys ? Below(6) : 0; presses > 0; --presses) {
+            Press(fmt::format(fmt::runtime(panel.key), (1 + Below(panel.keys)) % 10));
+        }
+        if (!panel.confirm.empty() && Below(2)) Press(panel.confirm);
+        if (Below(2)) return void(Press(panel.close));
+        Try("key Escape") && Try("key Escape");
     }
 
     bool Visible(std::string_view button) { return Try(fmt::format("expect visible \"{}\"", button)); }
