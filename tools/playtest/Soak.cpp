@@ -128,9 +128,12 @@ public:
 
     /// Chooses the difficulty on the title screen, as a player does.
     void Begin() {
+        const int choice = Below(kDifficulties);
+        isTouch = Below(4) == 0;
+        if (isTouch) Try("touch on");
         game.Open("GamePlay");
         Try("until visible \"Difficulty Choice\" within 30") && Try("click \"Difficulty Choice\"") &&
-            Try(fmt::format("click \"Option {}\"", Below(kDifficulties)));
+            Try(fmt::format("click \"Option {}\"", choice));
         difficulty = static_cast<int>(DifficultyLevel::Instance->difficulty);
     }
 
@@ -144,17 +147,15 @@ public:
             case 4: Use(FindAll<Interactable>()); break;
             case 5:
             case 6: Use(FindAll<Item>()); break;
-            case 7: Try(fmt::format("key {}", 1 + Below(3))) && Try(Below(2) ? "key G" : "key G 1"); break;
-            case 8: Try(Below(2) ? "key C" : "key Space"); break;
+            case 7: Choose(1 + Below(3)) && Drop(); break;
+            case 8: Control(Below(2) ? "C" : "Space"); break;
             case 9: Hide(); break;
             case 10: Pause(); break;
             case 11: Try(fmt::format("wait {}", 2 + Below(15))); break;
             case 12: GoUpTo(FindAll<Parent>()); break;
             // Out of the house, if the way is open, and into the pond.
             case 13: Try("go -6 0 19 running within 40") && Try("go straight -11 0 20 within 10"); break;
-            default:
-                Try(fmt::format("look {} 0", Below(3600) - 1800));
-                Try(fmt::format("key {} {}", Below(2) ? "W" : "W+LeftShift", 1 + Below(4)));
+            default: Turn(Below(3600) - 1800); Walk(1 + Below(4), Below(2));
         }
         game.Play(0.3f);
     }
@@ -163,8 +164,9 @@ public:
         std::string reached;
         for (const auto& [name, count] : endings)
             reached += fmt::format("{}{} {}", reached.empty() ? "" : ", ", count, name);
-        fmt::print("on difficulty {}: {} hidings, {} revivals, {} given up, {} restarts; endings: {}\n", difficulty,
-                   hidings, revivals, givenUp, restarts, reached.empty() ? "none" : reached);
+        fmt::print("{}on difficulty {}: {} hidings, {} revivals, {} given up, {} restarts; endings: {}\n",
+                   isTouch ? "by touch, " : "", difficulty, hidings, revivals, givenUp, restarts,
+                   reached.empty() ? "none" : reached);
     }
 
 private:
@@ -199,7 +201,7 @@ private:
         }
         if (!panel.confirm.empty() && Below(2)) Press(panel.confirm);
         if (Below(2)) return void(Press(panel.close));
-        Try("key Escape") && Try("key Escape");
+        Control("Escape") && Control("Escape");
     }
 
     bool Visible(std::string_view button) { return Try(fmt::format("expect visible \"{}\"", button)); }
@@ -214,7 +216,7 @@ private:
         if (things.empty()) return;
         const std::string name = things[Below(things.Count())]->Owner().Name();
         Try(fmt::format("go \"{}\" {} within 25", name, Pace())) && Try(fmt::format("face \"{}\"", name)) &&
-            Try("key E");
+            Control("E");
     }
 
     std::string_view Pace() {
@@ -240,7 +242,7 @@ private:
         if (!Try(fmt::format("go \"{}\" within 25", doors[0]->Owner().Name()))) return;
         const auto toggleDoors = [&] {
             for (const Ref<Interactable>& door : doors) {
-                Try(fmt::format("face \"{}\"", door->Owner().Name())) && Try("key E") && Try("wait 0.7");
+                Try(fmt::format("face \"{}\"", door->Owner().Name())) && Control("E") && Try("wait 0.7");
             }
         };
         toggleDoors();
@@ -249,7 +251,7 @@ private:
         toggleDoors();
         Try(fmt::format("wait {}", 3 + Below(20)));
         toggleDoors();
-        Try("look 1800 0") && Try("key W 1");
+        Turn(1800) && Walk(1, false);
     }
 
     /// The mark to stand on inside the cupboard that has these doors.
@@ -270,7 +272,7 @@ private:
             Try("background");
             return;
         }
-        if (!Try("key Escape") || !Try("wait 1")) return;
+        if (!Control("Escape") || !Try("wait 1")) return;
         switch (Below(6)) {
             case 0: Press("Settings") && Try("wait 1") && Press("Close Settings"); break;
             case 1:
@@ -284,6 +286,42 @@ private:
         }
         Try("wait 1");
         if (Visible("Resume")) Press("Resume");
+    }
+
+    /// A key, or on a phone the button on the screen that does the same. Escape leaves a panel by its close button.
+    bool Control(std::string_view key) {
+        if (!isTouch) return Try(fmt::format("key {}", key));
+        constexpr std::pair<std::string_view, std::string_view> kButtons[] = {
+            {"E", "Interact Button"}, {"C", "Crouch Button"}, {"Space", "Jump Button"}, {"Escape", "Pause"}};
+        if (key == "Escape") {
+            for (const Panel& panel : kPanels) {
+                if (Visible(panel.close)) return Press(panel.close);
+            }
+        }
+        const auto button = std::ranges::find(kButtons, key, &std::pair<std::string_view, std::string_view>::first);
+        return button != std::end(kButtons) && Press(button->second);
+    }
+
+    bool Choose(int slot) {
+        return isTouch ? Press(fmt::format("Slots/Slot {}", slot)) : Try(fmt::format("key {}", slot));
+    }
+
+    /// Drops the item in hand, or throws it.
+    bool Drop() {
+        if (isTouch) return Try(fmt::format("drag \"Slots/Slot 1\" by 0 {} over 0.8", 120 + Below(200)));
+        return Try(Below(2) ? "key G" : "key G 1");
+    }
+
+    /// By so many counts of the mouse, or the same share of the screen's width with a finger.
+    bool Turn(int counts) {
+        if (!isTouch) return Try(fmt::format("look {} 0", counts));
+        return Try(fmt::format("drag screen 0.6 0.6 by {} 0", counts / 10));
+    }
+
+    bool Walk(int seconds, bool running) {
+        if (!isTouch) return Try(fmt::format("key {} {}", running ? "W+LeftShift" : "W", seconds));
+        return Try("finger 1 down \"Move Stick\"") && Try("finger 1 move by 0 70") &&
+               Try(fmt::format("wait {}", seconds)) && Try("finger 1 up");
     }
 
     bool Try(const std::string& line) {
@@ -300,6 +338,7 @@ private:
     Game& game;
     std::mt19937_64 random;
     int difficulty = 0;
+    bool isTouch = false;
     int hidings = 0, revivals = 0, givenUp = 0, restarts = 0;
     std::map<std::string, int> endings;
 };

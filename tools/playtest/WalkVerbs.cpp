@@ -35,6 +35,19 @@ void TakePosture(Pilot& pilot, Words& words) {
     }
 }
 
+/// Takes the hands off the controls however the walk ends, so that no finger stays on the stick after a failure for
+/// whatever comes next.
+template <class Walk>
+void LettingGoAfter(Pilot& pilot, const Walk& walk) {
+    try {
+        walk();
+    } catch (const Failure&) {
+        pilot.LetGo();
+        throw;
+    }
+    pilot.LetGo();
+}
+
 void Go(Game& game, Words& words) {
     Pilot pilot(game);
     if (const std::string_view why = pilot.WhyFrozen(); !why.empty()) throw Failure("{}", why);
@@ -54,16 +67,17 @@ void Go(Game& game, Words& words) {
     if (words.Accept("within")) plan.seconds = words.Seconds();
     words.ExpectEnd();
 
-    Journey(pilot, plan).Walk();
-    if (until && !until().holds) throw Failure("he has arrived, but {}", until().finding);
-    pilot.LetGo();
+    LettingGoAfter(pilot, [&] {
+        Journey(pilot, plan).Walk();
+        if (until && !until().holds) throw Failure("he has arrived, but {}", until().finding);
+    });
 }
 
 void Face(Game& game, Words& words) {
     Pilot pilot(game);
     const Goal goal(words);
-    pilot.Face([&] { return goal.object ? AimPoint(*goal.object, pilot.Eyes()) : goal.point; });
-    pilot.LetGo();
+    LettingGoAfter(
+        pilot, [&] { pilot.Face([&] { return goal.object ? AimPoint(*goal.object, pilot.Eyes()) : goal.point; }); });
 }
 
 }  // namespace
