@@ -2,7 +2,6 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/EventList.h"
 #include "engine/ui/pointer/Listeners.h"
 
 namespace tiptoe {
