@@ -24,6 +24,8 @@ constexpr float kCore = 0.7f, kAlmostAll = 0.96f;
 constexpr float kMessageSeconds = 2;
 /// The nearest to the eyes that it is held.
 constexpr float kClosestHold = 0.4f;
+/// It is held low, its top just over the line of sight, so that he sees where he goes; its origin is at its foot.
+constexpr float kBelowSight = 0.8f;
 /// E counts while it is held, so after a lift or a set-down every box ignores the hand for this long: the same press
 /// would otherwise lift the box behind the one just set down.
 constexpr float kHandsOffSeconds = 0.4f;
@@ -93,7 +95,7 @@ void Carryable::Hold(const Object& eyes) {
     if (const auto wall =
             Physics::Raycast(eyes.Position(), eyes.Forward(), holdDistance + size / 2, kObstacles, Triggers::Ignore))
         distance = std::max(wall->distance - size / 2, kClosestHold);
-    Owner().SetPosition(eyes.Position() + eyes.Forward() * distance - kUp * (size / 2));
+    Owner().SetPosition(eyes.Position() + eyes.Forward() * distance - kUp * (size * kBelowSight));
     Owner().SetRotation(Heading(eyes.Forward()));
 }
 
