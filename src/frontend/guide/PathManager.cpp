@@ -61,7 +61,6 @@ void PathManager::CreatePath() {
     }
     const auto goal = Navigation::Sample(Target->Position(), Radius);
     if (!goal) return Log::Warning("Target is not near a NavMesh area.");
-    std::vector<Vec3> way;
     if (Navigation::FindPath(Player->Position(), *goal, way) == PathStatus::None) {
         return Log::Warning("No valid path found.");
     }

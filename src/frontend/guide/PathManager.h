@@ -35,6 +35,8 @@ private:
     Vec3 Offset{};
     Ref<Object> obj;
     float Radius = 40;
+    /// The way as the mesh gives it, kept so that finding it again every frame allocates nothing.
+    std::vector<Vec3> way;
 };
 
 /// Marks its object as where the path line leads while it is switched on.
