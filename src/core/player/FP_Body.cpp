@@ -114,6 +114,9 @@ void FP_Body::ReadControls() {
         move = {Input::Axis("Horizontal"), Input::Axis("Vertical")};
     }
     if (invertHorizontalMovement) move.x = -move.x;
+    const bool jumpHeld = IsJumpHeld();
+    if (jumpHeld && !_wasJumpHeld) _jumpPressed = true;
+    _wasJumpHeld = jumpHeld;
 }
 
 bool FP_Body::IsJumpHeld() const {
@@ -127,6 +130,8 @@ void FP_Body::OnPhysicsStep() {
     } else if (!isClimbing && !isClimbOvering) {
         landVolume = std::min(landVolume + kLandVolumePerStep, 1.f);
     }
+    // A press in the air is not kept for the landing.
+    _jumpPressed = false;
 
     if (isClimbing) {
         const float aim = std::clamp(climbingSpeed * (_scriptFP_Head->CameraForward().y + kLadderBias), -1.f, 1.f);
@@ -150,7 +155,7 @@ void FP_Body::StepOnGround() {
         moveDirection = -kUp;
     }
 
-    if (IsJumpHeld()) Jump();
+    if (_jumpPressed || IsJumpHeld()) Jump();
     if (std::exchange(isJump, false)) {
         moveDirection.y = jumpForce * (isLow ? kCrouchedJump : 1) * currentWaterSpeed;
         _scriptFP_Audio->JumpHeadPlayAudio();

@@ -92,6 +92,8 @@ private:
     Ref<FP_Audio> _scriptFP_Audio;
 
     bool _isCrouching = false;
+    /// A press of jump that began since the last physics step, so that a tap shorter than a step still counts.
+    bool _jumpPressed = false, _wasJumpHeld = false;
     float currentSpeed = 0, currentWaterSpeed = 1;
     float originalControllerHeight = 0, minCrouchHeight = 0;
     /// Grows with the time in the air.

@@ -93,6 +93,30 @@ TEST_F(PlayerTest, JumpsLowerWhenCrouchedAndLandsWithASound) {
     EXPECT_NEAR(Feet().y, 0.6f, 0.005f);
 }
 
+TEST_F(PlayerTest, JumpsOnATapShorterThanAPhysicsStepButKeepsNoneForTheLanding) {
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "on a phone" : "by keys");
+        phone ? StartOnPhone() : Start();
+        const auto tap = [&] {
+            phone ? InputFeed::FingerDown(0, PointOn("Jump Button")) : InputFeed::SetKey(Key::Space, true);
+            run.Frames();
+            phone ? InputFeed::FingerUp(0) : InputFeed::SetKey(Key::Space, false);
+        };
+        // Sixty frames a second against fifty steps: each round starts one frame later in that beat.
+        for (int round = 0; round < 6; ++round) {
+            tap();
+            float highest = 0;
+            for (int frame = 0; frame < 59; ++frame) {
+                run.Frames();
+                highest = std::max(highest, Feet().y);
+                if (frame == 10) tap();
+            }
+            EXPECT_GT(highest, 0.5f) << "round " << round;
+            EXPECT_NEAR(Feet().y, 0, 0.005f) << "round " << round;
+        }
+    }
+}
+
 TEST_F(PlayerTest, StaysDownUnderACeilingUntilHeHasLeftIt) {
     Start("- { name: Table, position: [0, 0.95, 2], BoxCollider: { size: [2, 0.1, 2] } }");
     Hold({Key::W}, 1);
