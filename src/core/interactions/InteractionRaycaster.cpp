@@ -5,6 +5,7 @@
 #include "core/interactions/TaskGuide.h"
 #include "core/player/FP_Control.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/controls/Toggle.h"
@@ -91,8 +92,13 @@ void InteractionRaycaster::ReadButtons() {
 }
 
 void InteractionRaycaster::ReadTap() {
-    if (Input::PrimaryDown()) mouseDownTime = Time::Now();
+    if (Input::PrimaryDown()) {
+        mouseDownTime = Time::Now();
+        mouseDownPosition = Input::PointerPosition();
+    }
     if (!Input::PrimaryUp() || !Hovered() || Time::Now() - mouseDownTime > touchInputHeldPropagation) return;
+    const float travelled = Length(Input::PointerPosition() - mouseDownPosition);
+    if (travelled > kTapSlop * Device::Current().ScreenSize().y) return;
     const Camera* camera = Camera::Main();
     if (camera && Cast(camera->ScreenPointToRay(Input::PointerPosition())) == Hovered()) InteractWithHovered();
 }

@@ -28,6 +28,8 @@ public:
     LayerMask raycastMask;
     /// The longest press, in seconds, that counts as a tap on the object.
     float touchInputHeldPropagation = 0.5f;
+    /// A press that travels further than this share of the screen's height is a swipe to look around, not a tap.
+    static constexpr float kTapSlop = 0.03f;
 
 private:
     /// The object that a ray within reach hits, or null.
@@ -42,6 +44,7 @@ private:
     /// Says whether the touch controls are in use; without one they are not.
     Ref<FP_Control> _scriptFP_Control;
     float mouseDownTime = 0;
+    Vec2 mouseDownPosition{0};
     Ref<Object> _currentlyHoveredInteractable;
     Ref<HoverHighlight> _currentlyHoveredHighlight;
 };

@@ -181,7 +181,7 @@ TEST_F(Interactions, RelaysTellThePlayersDoingFromACharacters) {
     EXPECT_THAT(run["Drawer"].Position(), IsNear(Vec3(0), 1e-6));
 }
 
-TEST_F(Interactions, TheHandStopsAtWallsAndAtItsReachAndTakesOnlyShortTaps) {
+TEST_F(Interactions, TheHandStopsAtWallsAndAtItsReachAndTakesOnlyShortTapsNotSwipes) {
     Open(R"(
     - { prefab: Test Ball, name: Far, position: [-2.5, 1, 0] }
     - { prefab: Test Ball, name: Hidden, position: [1.5, 1, 0] }
@@ -199,6 +199,13 @@ TEST_F(Interactions, TheHandStopsAtWallsAndAtItsReachAndTakesOnlyShortTaps) {
     };
     tap({640, 360}, 0.7);
     tap({200, 360}, 0.1);
+    // A quick swipe that ends on the key is looking around.
+    InputFeed::FingerDown(0, {560, 360});
+    run.Frames();
+    InputFeed::FingerMove(0, {640, 360});
+    run.Frames();
+    InputFeed::FingerUp(0);
+    run.Frames(2);
     EXPECT_EQ(Slots(), ".........");
     tap({640, 360}, 0.1);
     EXPECT_EQ(Slots(), "TestKey ........");
