@@ -28,8 +28,10 @@ constexpr float kMostUnderWay = 0.9f * FP_Head::kMostYawPerFrame / kSmoothing;
 constexpr float kOnTarget = 0.15f, kOnMovingTarget = 5;
 constexpr float kLongestTurn = 2.5f;
 
-/// A shorter press on the screen would count as a tap on whatever lies under the finger.
+/// A shorter press on the screen that stays put would count as a tap on whatever lies under the finger.
 constexpr float kNoTap = 0.55f;
+/// Pixels that make a press a swipe, with some to spare.
+float NoTapTravel() { return 1.5f * InteractionRaycaster::kTapSlop * Device::Current().ScreenSize().y; }
 /// A key is held when the way lies less than 67.5 degrees from its direction.
 constexpr float kKeyShare = 0.383f;
 constexpr float kStill = 0.02f, kLongestHalt = 1;
@@ -120,12 +122,15 @@ void Pilot::Swipe(Vec2 pixels) {
 }
 
 void Pilot::PutLookFingerDown() {
-    lookFinger = Reach(ObjectNamed("Look Area"));
+    lookFinger = lookFingerDownPoint = Reach(ObjectNamed("Look Area"));
     lookFingerDownAt = Time::RealNow();
     InputFeed::FingerDown(kLookFinger, *lookFinger);
 }
 
-bool Pilot::MayLiftLookFinger() const { return Time::RealNow() - lookFingerDownAt > kNoTap; }
+bool Pilot::MayLiftLookFinger() const {
+    if (Time::RealNow() - lookFingerDownAt > kNoTap) return true;
+    return lookFinger && Length(*lookFinger - lookFingerDownPoint) > NoTapTravel();
+}
 
 void Pilot::Push(Vec2 direction) {
     if (!byTouch) {
@@ -162,7 +167,6 @@ void Pilot::Face(const std::function<Vec3()>& aim) {
 }
 
 void Pilot::Tap(Object& button) {
-    if (!lookFinger) Step(Vec3(0), Vec3(0));
     InputFeed::FingerDown(kTapFinger, Reach(button));
     game.Frames(2);
     InputFeed::FingerUp(kTapFinger);
@@ -199,6 +203,15 @@ void Pilot::SetRunning(bool running) {
 }
 
 void Pilot::Interact() { byTouch ? Tap(ObjectNamed("Interact Button")) : Tap(Key::E); }
+
+void Pilot::ChooseSlot(int slot) {
+    if (slot < 1 || slot > 9) throw Failure("there is no slot {}", slot);
+    if (byTouch) {
+        Tap(ObjectNamed(fmt::format("Slots/Slot {}", slot)));
+    } else {
+        Tap(Key::Digit1 + (slot - 1));
+    }
+}
 
 void Pilot::LetGo() {
     Halt();

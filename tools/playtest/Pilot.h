@@ -23,7 +23,10 @@ public:
     void Face(const std::function<Vec3()>& aim);
     void SetCrouching(bool crouching);
     void SetRunning(bool running);
+    /// The hand: E, or the hand button.
     void Interact();
+    /// Takes the thing in that slot of the row in hand: its digit, or a tap on the slot.
+    void ChooseSlot(int slot);
     /// Halts, and takes every finger off.
     void LetGo();
 
@@ -62,6 +65,7 @@ private:
 
     std::optional<Vec2> lookFinger;
     float lookFingerDownAt = 0;
+    Vec2 lookFingerDownPoint{0};
     /// A swipe takes one frame longer than the mouse to reach the head.
     Vec2 lastSwipedDegrees{0};
     bool holdsStick = false, holdsRun = false;

@@ -80,12 +80,29 @@ void Face(Game& game, Words& words) {
         pilot, [&] { pilot.Face([&] { return goal.object ? AimPoint(*goal.object, pilot.Eyes()) : goal.point; }); });
 }
 
+void Use(Game& game, Words& words) {
+    words.ExpectEnd();
+    Pilot pilot(game);
+    pilot.Interact();
+    pilot.LetGo();
+}
+
+void Slot(Game& game, Words& words) {
+    const int slot = static_cast<int>(words.Number("a slot"));
+    words.ExpectEnd();
+    Pilot pilot(game);
+    pilot.ChooseSlot(slot);
+    pilot.LetGo();
+}
+
 }  // namespace
 
 VerbList WalkVerbs() {
     return {
         {"go", "[straight] (OBJECT | X Y Z) [running | crouching | standing] [until CONDITION] [within SECONDS]", Go},
         {"face", "OBJECT | X Y Z", Face},
+        {"use", "", Use},
+        {"slot", "N", Slot},
     };
 }
 
