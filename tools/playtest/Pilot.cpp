@@ -37,6 +37,8 @@ constexpr float kKeyShare = 0.383f;
 constexpr float kStill = 0.02f, kLongestHalt = 1;
 /// Seconds at full speed that the slowing down amounts to.
 constexpr float kKeyCoasting = 0.06f, kStickCoasting = 0.02f;
+/// How long a person holds a key to use something.
+constexpr float kKeyPress = 0.1f;
 
 Vec2 Reach(const Object& widget) {
     const Ui::Location location = Ui::Locate(widget);
@@ -181,6 +183,13 @@ void Pilot::Tap(Key key) {
     }
 }
 
+void Pilot::Press(Key key, float seconds) {
+    InputFeed::SetKey(key, true);
+    game.Play(seconds);
+    InputFeed::SetKey(key, false);
+    game.Frames();
+}
+
 void Pilot::SetCrouching(bool crouching) {
     if (body->IsCrouching() == crouching) return;
     if (byTouch) {
@@ -204,12 +213,14 @@ void Pilot::SetRunning(bool running) {
 
 void Pilot::Interact() { byTouch ? Tap(ObjectNamed("Interact Button")) : Tap(Key::E); }
 
+void Pilot::Use() { byTouch ? Tap(ObjectNamed("Interact Button")) : Press(Key::E, kKeyPress); }
+
 void Pilot::ChooseSlot(int slot) {
     if (slot < 1 || slot > 9) throw Failure("there is no slot {}", slot);
     if (byTouch) {
         Tap(ObjectNamed(fmt::format("Slots/Slot {}", slot)));
     } else {
-        Tap(Key::Digit1 + (slot - 1));
+        Press(Key::Digit1 + (slot - 1), 0);
     }
 }
 

@@ -23,8 +23,9 @@ public:
     void Face(const std::function<Vec3()>& aim);
     void SetCrouching(bool crouching);
     void SetRunning(bool running);
-    /// The hand: E, or the hand button.
     void Interact();
+    /// The hand as a person works it: E held for a moment, or a tap on the hand button.
+    void Use();
     /// Takes the thing in that slot of the row in hand: its digit, or a tap on the slot.
     void ChooseSlot(int slot);
     /// Halts, and takes every finger off.
@@ -56,6 +57,7 @@ private:
     bool MayLiftLookFinger() const;
     void Tap(Object& button);
     void Tap(Key key);
+    void Press(Key key, float seconds);
 
     Game& game;
     Ref<FP_Body> body;

@@ -80,19 +80,16 @@ void Face(Game& game, Words& words) {
         pilot, [&] { pilot.Face([&] { return goal.object ? AimPoint(*goal.object, pilot.Eyes()) : goal.point; }); });
 }
 
+// Neither touches the look area or the stick, so there is nothing to let go of.
 void Use(Game& game, Words& words) {
     words.ExpectEnd();
-    Pilot pilot(game);
-    pilot.Interact();
-    pilot.LetGo();
+    Pilot(game).Use();
 }
 
 void Slot(Game& game, Words& words) {
-    const int slot = static_cast<int>(words.Number("a slot"));
+    const int slot = words.Whole("a slot");
     words.ExpectEnd();
-    Pilot pilot(game);
-    pilot.ChooseSlot(slot);
-    pilot.LetGo();
+    Pilot(game).ChooseSlot(slot);
 }
 
 }  // namespace
