@@ -9,9 +9,9 @@ foreach(shard RANGE 1 ${SHARDS})
 endforeach()
 
 add_test(NAME content COMMAND playtest --check-content)
-# A few minutes of random play on Easy, Hard and Challenge, which the sanitizers watch too.
-foreach(seed 8 4 3)
-    add_test(NAME soak/${seed} COMMAND playtest --soak 4 --seed ${seed})
+# A few minutes of random play on Easy, Hard by touch, Extreme by touch and Challenge, which the sanitizers watch too.
+foreach(seed 8 4 5 3)
+    add_test(NAME soak/${seed} COMMAND playtest --soak 8 --seed ${seed})
 endforeach()
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/*.play)
