@@ -64,7 +64,8 @@ void Interactable::InteractLocked() {
 }
 
 void Interactable::UnlockStoreRoomForGuide() {
-    if (Inventory::Instance) Inventory::Instance->RemoveAll();
+    // Only the key goes: whatever else he carries is still wanted on his way out.
+    if (Inventory::Instance) Inventory::Instance->RemoveItemWithID(_itemIdRequiredToUnlock.Id);
     UnlockByPlayer();
     if (!OpenAfterUnlock()) return;
     isDoor = true;

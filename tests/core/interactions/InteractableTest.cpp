@@ -211,7 +211,7 @@ TEST_F(Interactions, TheHandStopsAtWallsAndAtItsReachAndTakesOnlyShortTapsNotSwi
     EXPECT_EQ(Slots(), "TestKey ........");
 }
 
-TEST_F(Interactions, TheGuideOpensDoorsCountsStepsAndHasTheStoreroomTakeEverything) {
+TEST_F(Interactions, TheGuideOpensDoorsCountsStepsAndHasTheStoreroomTakeOnlyItsKey) {
     Open(std::string(kLockedDoor) + R"(
     - { name: Guide, CountingGuide: { foundKey: true, hasBulb: true } }
     - { prefab: Hinged, name: Hall, position: [0, 1, -1.5], Interactable: { isDoor: true } }
@@ -235,7 +235,7 @@ TEST_F(Interactions, TheGuideOpensDoorsCountsStepsAndHasTheStoreroomTakeEverythi
     Witness witness(Thing("Gate"));
     Use("Gate");
     EXPECT_EQ(witness.Take(), "Locked Unlock Open ");
-    EXPECT_EQ(Slots(), ".........");
+    EXPECT_EQ(Slots(), ".TestBall .......");
     EXPECT_TRUE(Thing("Gate").isDoor);
 }
 
