@@ -2,7 +2,11 @@
 // HouseDraw 30 frames a second on a software driver and at most 300 draws; HouseLoad 2 s and 400 MB.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/FrameDrawer.h"
 #include "app/Types.h"
@@ -98,8 +102,17 @@ constexpr View kCandidateViews[] = {
     {"livingroom", {6.5f, 1.3f, 1}, {-1, 0, 0.9f}},   {"roof ridge", {0, 7, 5.5f}, {0.3f, -0.35f, -1}},
 };
 
-/// The busiest of the candidate views, by draws and then by triangles, at 1280x720 and the lowest quality.
-void HouseDraw(benchmark::State& state) {
+/// Seconds of processor time the whole process has used, the driver's threads included.
+double ProcessSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Draws a view of the house at 1280x720 and the lowest quality. Without a view, the busiest of the candidates, by
+/// draws and then by triangles. With BENCH_SHOTS set to a folder, the picture of the view is saved there.
+void DrawHouse(benchmark::State& state, const View* view) {
     Run run(GameTypes(), {});
     StartPlaying(run);
     Device::Current().screenWidth = 1280;
@@ -113,24 +126,35 @@ void HouseDraw(benchmark::State& state) {
         benchmark::DoNotOptimize(ReadScreen(1, 1));
     };
     const auto look = [](const View& view) { Camera::Main()->Owner().SetPose(view.eye, LookRotation(view.toward)); };
-    const View* busiest = nullptr;
-    DrawCounts most;
-    for (const View& view : kCandidateViews) {
-        look(view);
-        draw();
-        const DrawCounts counts = DrawCounts::Current();
-        if (!busiest || std::pair(counts.draws, counts.triangles) > std::pair(most.draws, most.triangles)) {
-            busiest = &view;
-            most = counts;
+    if (!view) {
+        DrawCounts most;
+        for (const View& candidate : kCandidateViews) {
+            look(candidate);
+            draw();
+            const DrawCounts counts = DrawCounts::Current();
+            if (!view || std::pair(counts.draws, counts.triangles) > std::pair(most.draws, most.triangles)) {
+                view = &candidate;
+                most = counts;
+            }
         }
     }
-    look(*busiest);
+    look(*view);
     draw();
+    if (const char* shots = std::getenv("BENCH_SHOTS"))
+        ReadScreen(1280, 720).SavePng(std::filesystem::path(shots) / fmt::format("{}.png", view->name));
+    const double processBefore = ProcessSeconds();
     for (auto _ : state) draw();
-    state.SetLabel(busiest->name);
+    state.SetLabel(view->name);
     state.counters["draws"] = DrawCounts::Current().draws;
     state.counters["triangles"] = DrawCounts::Current().triangles;
+    // The driver draws on threads of its own, which the benchmark's own CPU time leaves out.
+    state.counters["process_cpu_ms"] = {(ProcessSeconds() - processBefore) * 1000, benchmark::Counter::kAvgIterations};
 }
+
+void HouseDraw(benchmark::State& state) { DrawHouse(state, nullptr); }
+
+/// Each candidate view in turn, to see which one costs what.
+void HouseDrawEach(benchmark::State& state) { DrawHouse(state, &kCandidateViews[state.range(0)]); }
 
 /// The creature roams its level with its legs' pool warm. Its footfalls and its paths are what allocates.
 void CreatureFrame(benchmark::State& state) {
@@ -152,6 +176,7 @@ BENCHMARK(CreatureFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(HouseLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(HouseFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HouseDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HouseDrawEach)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, std::size(kCandidateViews) - 1);
 
 }  // namespace
 }  // namespace tiptoe
