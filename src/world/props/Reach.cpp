@@ -36,8 +36,10 @@ void KeepInReach::OnStart() {
 void KeepInReach::OnUpdate() {
     // Where things are laid out at the start may still change in the first frame, so home is taken in the second.
     if (!std::exchange(hasHome, true)) {
-        homePosition = Owner().Position();
-        homeRotation = Owner().Rotation();
+        homeParent = Owner().Parent();
+        homePosition = Owner().LocalPosition();
+        homeRotation = Owner().LocalRotation();
+        homeKinematic = body && body->IsKinematic();
         return;
     }
     if (Time::Now() < nextLook) return;
@@ -58,11 +60,14 @@ bool KeepInReach::IsLost() const {
 
 void KeepInReach::ReturnHome() {
     Log::Info("{} returns to where it lay", Owner().Name());
-    Owner().SetPosition(homePosition);
-    Owner().SetRotation(homeRotation);
+    Owner().SetParent(homeParent.Get());
+    Owner().SetLocalPosition(homePosition);
+    Owner().SetLocalRotation(homeRotation);
     if (!body) return;
     body->SetVelocity(Vec3(0));
     body->SetAngularVelocity(Vec3(0));
+    // Resting there as it did at the start, it rides along with what holds it.
+    body->SetKinematic(homeKinematic);
 }
 
 }  // namespace tiptoe

@@ -20,7 +20,8 @@ public:
 
 /// Brings a loose thing back to where it lay when the game began, once it has come to rest where the player cannot
 /// reach it, in an `OutOfReach` box, or has fallen out of the world. Needed things keep one, so that no game is lost to
-/// a bad throw. While it is carried it is left alone.
+/// a bad throw. While it is carried it is left alone. It goes back onto what held it, as it lay there: the barrel's key
+/// onto the water that floats it, wherever the water has risen to.
 class KeepInReach : public Component {
 public:
     static void Describe(Type<KeepInReach>& type);
@@ -40,8 +41,10 @@ private:
     Ref<Rigidbody> body;
     List<Ref<OutOfReach>> areas;
     bool hasHome = false;
+    Ref<Object> homeParent;
     Vec3 homePosition{0};
     Quat homeRotation;
+    bool homeKinematic = false;
     float nextLook = 0;
 };
 
