@@ -1,5 +1,6 @@
 #include "core/interactions/InteractableBase.h"
 
+#include "core/interactions/MessageInteraction.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/inventory/Item.h"
 
@@ -65,6 +66,16 @@ void InteractableBase::OnDisable() {
         condition.Target->OnOpen.Remove(this, &InteractableBase::UpdateUnlockedState);
         condition.Target->OnClose.Remove(this, &InteractableBase::UpdateUnlockedState);
     }
+}
+
+void InteractableBase::OnCheckContent() {
+    if (!_lockedAtStart) return;
+    // A lock that only says it is locked leaves the player guessing; it names what opens it.
+    const auto* answers = Owner().Get<MessageInteraction>();
+    const auto fallback = answers ? std::ranges::find(answers->messages, ItemId(), &InteractionMessage::itemId)
+                                  : List<InteractionMessage>::const_iterator();
+    if (!answers || fallback == answers->messages.end() || fallback->message == "itIsLocked")
+        Mistake("is locked and does not say what it needs");
 }
 
 void InteractableBase::Unsubscribe(const Tracked& subscriber) {

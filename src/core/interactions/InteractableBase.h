@@ -35,6 +35,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnCheckContent() override;
 
     bool IsOpened() const { return _isOpen; }
     bool IsLocked() const { return _isLocked; }
