@@ -12,6 +12,8 @@ public:
     void OnEnter() final;
     void OnExit() final;
     bool IsCurrentState() const { return parent.stateMachine.currentState.get() == this; }
+    /// The name the log gives it.
+    std::string_view LogName() const { return logName; }
 
 protected:
     ParentState(Parent& parent, std::string_view logName) : parent(parent), logName(logName) {}

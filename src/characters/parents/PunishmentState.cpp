@@ -18,6 +18,7 @@ void PunishmentState::Begin() {
         hud.PunishmentSkipper(true);
     }
     hud.HandlePunishment(true);
+    hud.ShowChoreTip(LogName());
     hud.focusingmine = hud.inPunishment = true;
 }
 
@@ -25,6 +26,7 @@ void PunishmentState::End() {
     UiManager& hud = *UiManager::Instance;
     if (IsSkippable()) hud.PunishmentSkipper(false);
     hud.HandlePunishment(false);
+    hud.ShowChoreTip({});
     hud.focusingmine = hud.inPunishment = false;
     StareAtPlayer(false);
 }

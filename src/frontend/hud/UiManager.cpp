@@ -197,6 +197,11 @@ void UiManager::HandlePunishment(bool punished) {
     Show(ShopButton, false);
 }
 
+void UiManager::ShowChoreTip(std::string_view chore) {
+    if (!choreTips) return;
+    for (Object* tip : choreTips->Children()) tip->SetActive(tip->Name() == chore);
+}
+
 Sequence UiManager::MakeLoad(std::string Name) {
     const std::shared_ptr<SceneLoad> load = Scenes::LoadInBackground(Name);
     if (!load) co_return;

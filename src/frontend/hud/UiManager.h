@@ -63,6 +63,8 @@ public:
     /// Shows the skip button a second later, or hides it in the next frame. The latest call wins.
     void PunishmentSkipper(bool state) { skipperWait.Restart(*this, ShowSkipperLater(state)); }
     void HandlePunishment(bool punished);
+    /// Shows how the named chore is done, or nothing when the name is empty.
+    void ShowChoreTip(std::string_view chore);
     void EnableDisablePowerButns(bool state);
     void EndPowers();
     /// Has no effect.
@@ -99,6 +101,8 @@ public:
 
     Ref<Button> TimelineSkipButton;
     Ref<Slider> PunishingProgress;
+    /// One tip for each chore, named as its punishment is.
+    Ref<Object> choreTips;
     List<Ref<Object>> PowerButtons, ParentGarbage, paretnDirt;
     /// Switched off for as long as a catch lasts.
     List<Ref<Object>> Register;

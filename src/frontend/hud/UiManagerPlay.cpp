@@ -37,6 +37,7 @@ void UiManager::DescribePlay(Type<UiManager>& type) {
         .Field("EffectOfSeeThroughOnParents", &T::EffectOfSeeThroughOnParents);
     type.Field("AllowSkipPunishment", &T::AllowSkipPunishment).Field("PunishingProgress", &T::PunishingProgress);
     type.Field("SkipPunishmentButton", &T::SkipPunishmentButton).Field("inPunishment", &T::inPunishment);
+    type.Field("choreTips", &T::choreTips);
     type.Field("PowerButtons", &T::PowerButtons).Field("paretnDirt", &T::paretnDirt).Field("Register", &T::Register);
     type.Field("totalCount", &T::totalCount).Field("using_Hint", &T::using_Hint).Field("Hint_Panel", &T::Hint_Panel);
     type.Field("HintNewText", &T::HintNewText).Field("HintEasyModeButton", &T::HintEasyModeButton);
