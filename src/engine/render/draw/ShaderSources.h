@@ -14,7 +14,7 @@ struct SurfaceVariant {
 
     int lamps = 0;
     Sun sun = NoSun;
-    bool shaded = false, textured = false, fine = false;
+    bool shaded = false, textured = false, fine = false, patterned = true;
 };
 
 Shader MakeSurfaceShader(SurfaceVariant variant);
