@@ -94,6 +94,23 @@ TEST_F(Drawing, WallsHideModelsAndOutlinesButNotHighlights) {
     EXPECT_EQ(DrawCounts::Current().triangles, 12) << "only the wall is drawn";
 }
 
+TEST_F(Drawing, APatternShowsBesideAPlainSurface) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, 0, -5], Camera: {background: Color}}
+- {name: Plain, position: [-1, 0, 0], MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{box: 1}]}}
+- name: Checked
+  position: [1, 0, 0]
+  MeshRenderer: {material: {color: [0, 1, 0], accent: [0, 0, 1], pattern: Checker, unlit: true}, parts: [{box: 1}]}
+)");
+    for (const int quality : {RenderSettings::kHigh, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = quality;
+        Draw();
+        EXPECT_GT(Count(kRed), 1000) << quality;
+        EXPECT_GT(Count(kGreen), 300) << quality;
+        EXPECT_GT(Count(kBlue), 300) << quality;
+    }
+}
+
 TEST_F(Drawing, LampsAndSunKeepToTheirSideOfARoomsBox) {
     run.OpenText(R"(
 - {name: Eye, position: [0, 8, 0], rotation: [90, 0, 0], Camera: }
