@@ -79,7 +79,7 @@ void CameraPass::FindRestingPieces(const Camera& camera, const View& view) {
                              : piece.zone          ? Distance(scenery.zones[piece.zone].box, view.eye)
                                                    : kInfinity;
         const float toEnd = Distance(piece.bounds.Center(), view.eye) + Radius(piece.bounds);
-        seen.push_back({resting, {toZone, piece.zone, piece.state.IsPlain(), piece.state.patterned, toEnd}});
+        seen.push_back({resting, {toZone, piece.zone, piece.state.IsPlain(), toEnd}});
     }
     std::erase_if(seen, [this](const Seen& each) { return occlusion.Hides(each.resting.piece->bounds); });
     std::ranges::sort(seen, {}, &Seen::order);

@@ -29,8 +29,7 @@ private:
     struct Seen {
         RestingPiece resting;
         /// Nearer zones come first, and within one the things that end nearer, so that walls follow their furniture.
-        /// Patterned surfaces are kept together so that they share draws.
-        std::tuple<float, int, bool, bool, float> order;
+        std::tuple<float, int, bool, float> order;
     };
 
     void FindRestingPieces(const Camera& camera, const View& view);

@@ -31,7 +31,7 @@ struct Coat {
         finish = ToBytes({0, material.gloss, (glow + material.unlit) / DrawVertex::kMostGlow, !material.unlit});
         finish[0] = static_cast<std::uint8_t>(material.pattern);
         state = {material.texture, color.w < 1 || material.transparent || material.additive, material.additive,
-                 material.twoSided, material.pattern != Pattern::Plain};
+                 material.twoSided};
     }
 
     Vec2 Uv(const MeshVertex& vertex, bool inWorld) const {

@@ -25,13 +25,11 @@ struct DrawVertex {
 /// What triangles must have in common to share a draw.
 struct DrawState {
     bool operator==(const DrawState&) const = default;
-    /// Opaque, one-sided and without a texture, as nearly everything is. A pattern does not count.
-    bool IsPlain() const { return !texture && !blended && !additive && !twoSided; }
+    /// Opaque, one-sided and without a texture, as nearly everything is.
+    bool IsPlain() const { return *this == DrawState{}; }
 
     Asset<Texture> texture;
     bool blended = false, additive = false, twoSided = false;
-    /// Without one the shader need not look the pattern up.
-    bool patterned = false;
 };
 
 /// A mesh with its materials worked into the vertices, and its triangles grouped by draw state.

@@ -112,11 +112,7 @@ void Receive(vec3 light, vec3 toLight, vec3 n, vec3 reflected, float wrap) {
 }
 
 void main() {
-#if PATTERNED
     vec2 pattern = texture(patterns, vec3(uv, finish.x), -0.6).rg;
-#else
-    vec2 pattern = vec2(0.5, 0.0);  // A plain tile.
-#endif
     vec4 surface = vec4(mix(color.rgb, accent.rgb, pattern.g) * pattern.r * 2.0, color.a);
 #if TEXTURED
     surface *= texture(picture, uv);
@@ -236,8 +232,8 @@ void main() { result = vec4(color.rgb * color.a, color.a); }
 Shader MakeSurfaceShader(SurfaceVariant variant) {
     const std::string defines = fmt::format(
         "#define LAMPS {}\n#define SUN {}\n#define SHADED {:d}\n#define TEXTURED {:d}\n#define FINE {:d}\n"
-        "#define PATTERNED {:d}\n#define MOST_GLOW {:.1f}\n",
-        variant.lamps, static_cast<int>(variant.sun), variant.shaded, variant.textured, variant.fine, variant.patterned,
+        "#define MOST_GLOW {:.1f}\n",
+        variant.lamps, static_cast<int>(variant.sun), variant.shaded, variant.textured, variant.fine,
         DrawVertex::kMostGlow);
     return Shader(defines + kSurfaceVertex, defines + kGrading + kSurfaceFragment);
 }

@@ -14,7 +14,7 @@ struct SurfaceVariant {
 
     int lamps = 0;
     Sun sun = NoSun;
-    bool shaded = false, textured = false, fine = false, patterned = true;
+    bool shaded = false, textured = false, fine = false;
 };
 
 Shader MakeSurfaceShader(SurfaceVariant variant);

@@ -135,8 +135,8 @@ void Studio::SetFrontFace(const Mat4& model) const {
 }
 
 void Studio::UseSurface(const Lighting& lighting, const DrawState& state, const Mat4& model) {
-    const SurfaceVariant variant{lighting.lampCount,  SunOf(lighting), lighting.shade != nullptr,
-                                 bool(state.texture), fineSurfaces,    state.patterned};
+    const SurfaceVariant variant{lighting.lampCount, SunOf(lighting), lighting.shade != nullptr, bool(state.texture),
+                                 fineSurfaces};
     auto found = surfaceShaders.find(variant);
     if (found == surfaceShaders.end()) found = surfaceShaders.emplace(variant, MakeSurfaceShader(variant)).first;
     Shader& shader = found->second;
