@@ -4,6 +4,9 @@
 #include "core/inventory/InventoryMessageController.h"
 #include "core/localisation/Localization.h"
 #include "core/player/FP_Control.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -30,7 +33,30 @@ constexpr float kBelowSight = 0.8f;
 /// would otherwise lift the box behind the one just set down.
 constexpr float kHandsOffSeconds = 0.4f;
 
+/// A way through is looked for between points this far beyond its edge, on either side of it; a way round that is
+/// longer than the straight line by more than a detour counts as none.
+constexpr float kProbeBeyond = .45f, kProbeReach = .3f, kLongestDetour = 4;
+/// One who comes this near, beyond his own room, has walked into it.
+constexpr float kContact = .05f, kLeastPace = .1f;
+/// Where it may be put aside: rings round it, nearest first, and the most a spot may lie above or below it.
+constexpr float kAsideRings[] = {.9f, 1.25f, 1.6f};
+constexpr int kAsideDirections = 16;
+constexpr float kAsideStep = .15f;
+
 Quat Heading(Vec3 forward) { return LookRotation(Flat(forward)); }
+
+/// How far a point lies from a way on the map, seen from above.
+float DistanceToWay(Vec3 point, std::span<const Vec3> way) {
+    float nearest = kInfinity;
+    for (size_t i = 1; i < way.size(); ++i) {
+        const Vec2 from(way[i - 1].x, way[i - 1].z), along = Vec2(way[i].x, way[i].z) - from;
+        const Vec2 offset = Vec2(point.x, point.z) - from;
+        const float lengthSquared = glm::dot(along, along);
+        const float share = lengthSquared > 0 ? Clamp01(glm::dot(offset, along) / lengthSquared) : 0;
+        nearest = std::min(nearest, Length(offset - along * share));
+    }
+    return nearest;
+}
 
 }  // namespace
 
@@ -38,17 +64,36 @@ void Carryable::Describe(Type<Carryable>& type) {
     using T = Carryable;
     type.Field("size", &T::size).Field("holdDistance", &T::holdDistance);
     type.Field("setDownDistance", &T::setDownDistance).Field("noRoomText", &T::noRoomText);
-    type.Property("IsCarried", &T::IsCarried);
+    type.Property("IsCarried", &T::IsCarried).Property("IsInTheWay", &T::IsInTheWay);
 }
 
 void Carryable::OnCreate() {
     InteractionCompanion::OnCreate();
     body = Owner().Require<Rigidbody>();
     collider = Owner().Require<Collider>();
+    obstacle = Owner().Require<NavObstacle>();
     restingLayer = Owner().GetLayer();
 }
 
 void Carryable::OnCheckContent() { Localization::CheckPhrase(*this, noRoomText); }
+
+bool Carryable::IsInTheWay() const { return obstacle->IsCarving(); }
+
+void Carryable::OnUpdate() {
+    if (carried) return;
+    // Wherever it has come to stand, by his hands, a parent's or a script's.
+    if (Owner().Position() != std::exchange(judgedAt, Owner().Position())) Block();
+    if (obstacle->IsCarving() || std::ranges::any_of(FindAll<Carryable>(), [&](auto* box) { return IsOn(*box); }))
+        return;
+    for (const NavAgent* walker : FindAll<NavAgent>()) {
+        if (!walker->IsRunning() || walker->IsOnLink() || Length(walker->Velocity()) < kLeastPace) continue;
+        const Vec3 offset = Owner().Position() - walker->Owner().Position();
+        if (std::abs(offset.y) > size / 2 || Length(Flat(offset)) > size / 2 + walker->radius + kContact ||
+            glm::dot(offset, walker->Velocity()) <= 0)
+            continue;
+        return PutAside(*walker);
+    }
+}
 
 void Carryable::OnLateUpdate() {
     if (Time::Now() >= handsOffUntil) _targetInteraction->SetInteractionState(true);
@@ -87,6 +132,7 @@ void Carryable::Lift() {
     // finds it under the crosshair, which is how he sets it down.
     collider->SetTrigger(true);
     Owner().SetLayer(kItemsLayer);
+    obstacle->SetCarving(false);
 }
 
 void Carryable::Hold(const Object& eyes) {
@@ -141,6 +187,84 @@ void Carryable::Rest(Vec3 position, Quat rotation) {
     Owner().SetLayer(restingLayer);
     collider->SetTrigger(false);
     // Its body stays kinematic: a stack that gave under his feet would be no step at all.
+}
+
+bool Carryable::IsOn(const Carryable& other) const {
+    const Vec3 offset = Owner().Position() - other.Owner().Position();
+    return &other != this && !other.carried && std::abs(offset.y - other.size) < kAsideStep &&
+           Length(Flat(offset)) < other.size / 2;
+}
+
+void Carryable::Block() {
+    // On top of another box it leaves that to the box below.
+    const bool onBox = std::ranges::any_of(FindAll<Carryable>(), [&](const Carryable* box) { return IsOn(*box); });
+    obstacle->SetCarving(!onBox);
+    if (!onBox && ClosesAWay()) obstacle->SetCarving(false);
+}
+
+bool Carryable::ClosesAWay() const {
+    const Vec3 middle = Owner().Position();
+    const float reach = size / 2 + kProbeBeyond;
+    std::vector<Vec3> way;
+    for (float degrees : {0.f, 45.f, 90.f, 135.f}) {
+        const Vec3 across = Owner().Rotation() * Vec3(std::sin(Radians(degrees)), 0, std::cos(Radians(degrees)));
+        const std::optional<Vec3> one = Navigation::Sample(middle + across * reach, kProbeReach);
+        const std::optional<Vec3> other = Navigation::Sample(middle - across * reach, kProbeReach);
+        if (!one || !other) continue;
+        if (Navigation::FindPath(*one, *other, way) != PathStatus::Complete ||
+            LengthThrough(way) > Distance(*one, *other) + kLongestDetour)
+            return true;
+    }
+    return false;
+}
+
+void Carryable::PutAside(const NavAgent& walker) {
+    const std::optional<Vec3> spot = SpotAside(walker);
+    if (!spot) return;
+    std::vector<Carryable*> above;
+    for (Carryable* box : FindAll<Carryable>())
+        if (box->IsOn(*this)) above.push_back(box);
+    Rest(*spot, Owner().Rotation());
+    // What stood on it comes down where it stood.
+    for (Carryable* box : above) {
+        const Vec3 middle = box->Owner().Position() + kUp * (box->size / 2);
+        const std::optional<RayHit> ground = Physics::Raycast(middle, -kUp, kInfinity, kGround, Triggers::Ignore);
+        if (ground) box->Rest(ground->point, box->Owner().Rotation());
+    }
+}
+
+std::optional<Vec3> Carryable::SpotAside(const NavAgent& walker) const {
+    std::vector<Vec3> way;
+    Navigation::FindPath(walker.Owner().Position(), walker.Destination(), way);
+    // Clear of the way by its half diagonal and his room.
+    const float clearance = size * std::numbers::sqrt2_v<float> / 2 + walker.radius;
+    const Vec3 foot = Owner().Position(), middle = foot + kUp * (size / 2);
+    // A trigger for the search, so that the box does not stand in its own way.
+    collider->SetTrigger(true);
+    std::optional<Vec3> best;
+    std::vector<Collider*> found;
+    for (float ring : kAsideRings) {
+        float farthest = clearance;
+        for (int i = 0; i < kAsideDirections; ++i) {
+            const float angle = Radians(360.f * static_cast<float>(i) / kAsideDirections);
+            const Vec3 above = foot + Vec3(std::sin(angle), 0, std::cos(angle)) * ring + kUp * size;
+            const std::optional<RayHit> ground = Physics::Raycast(above, -kUp, 2 * size, kGround, Triggers::Ignore);
+            if (!ground || std::abs(ground->point.y - foot.y) > kAsideStep || ground->normal.y < kFlatTop ||
+                (ground->object && ground->object->Get<Carryable>()))
+                continue;
+            const float offTheWay = DistanceToWay(ground->point, way);
+            if (offTheWay <= farthest) continue;
+            const Vec3 there = ground->point + kUp * (size / 2);
+            if (Physics::Linecast(middle, there, kObstacles, Triggers::Ignore)) continue;
+            Physics::OverlapBox(found, Bounds::Around(there, Vec3(size * kAlmostAll)), kObstacles, Triggers::Ignore);
+            if (!found.empty()) continue;
+            best = ground->point;
+            farthest = offTheWay;
+        }
+        if (best) break;
+    }
+    collider->SetTrigger(false);
+    return best;
 }
 
 }  // namespace tiptoe

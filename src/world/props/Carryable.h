@@ -6,21 +6,29 @@ namespace tiptoe {
 
 class Collider;
 class InteractionRaycaster;
+class NavAgent;
+class NavObstacle;
 class Rigidbody;
 
 /// A box that the player lifts in both hands and sets down again. Opening its interactable lifts it and closing sets
 /// it down, on the ground ahead or squarely on top of another such box, so that boxes stack into steps. Where there
 /// is no room for it, he keeps it and is told so; when his hands are taken from him, it drops. Its body stays
 /// kinematic: it is placed, never knocked about.
+///
+/// Where it stands, characters walk round it. Where that would leave them no way through, as in a doorway, it is no
+/// obstacle to their plans, and whoever walks into it puts it aside, off their way.
 class Carryable : public InteractionCompanion {
 public:
     static void Describe(Type<Carryable>& type);
 
     void OnCreate() override;
     void OnCheckContent() override;
+    void OnUpdate() override;
     void OnLateUpdate() override;
 
     bool IsCarried() const { return carried; }
+    /// Whether characters walk round it.
+    bool IsInTheWay() const;
     /// Ignores the hand for a moment.
     void HandsOff();
 
@@ -40,6 +48,14 @@ private:
     /// Lets go of it where it is, onto the ground below.
     void Drop();
     void Rest(Vec3 position, Quat rotation);
+    /// Cuts it out of where characters walk, unless that closes a way through.
+    void Block();
+    bool ClosesAWay() const;
+    /// Moves it out of the way of one who has walked into it, and the box on top of it to the ground.
+    void PutAside(const NavAgent& walker);
+    std::optional<Vec3> SpotAside(const NavAgent& walker) const;
+    /// Whether it stands on the top of the other, squarely or turned.
+    bool IsOn(const Carryable& other) const;
     void Hold(const Object& eyes);
     /// Where it would stand if set down now: on the ground ahead, or squarely on the box there.
     bool FindSpot(const Object& eyes, Vec3& position, Quat& rotation) const;
@@ -47,8 +63,11 @@ private:
     Ref<InteractionRaycaster> hand;
     Ref<Rigidbody> body;
     Ref<Collider> collider;
+    Ref<NavObstacle> obstacle;
     bool carried = false;
     int restingLayer = 0;
+    /// Where it was last found to be in the way or not.
+    Vec3 judgedAt{kInfinity};
     float handsOffUntil = 0;
 };
 
