@@ -4,6 +4,7 @@
 
 #include "Targets.h"
 #include "Verbs.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/EventList.h"
 #include "engine/scene/Prefabs.h"
 
@@ -35,9 +36,22 @@ void Set(Game&, Words& words) {
     MemberNamed(path).Read(ParseArgument(words), reader);
 }
 
+/// A walker is put at the middle of his body. Put lower, with his feet in the floor, he would fall through it, as a
+/// body ignores what it starts inside: he stands on it instead.
+Vec3 OnHisFeet(const Object& object, Vec3 point) {
+    const auto* body = object.Get<CharacterController>();
+    if (!body || !body->IsEnabled()) return point;
+    const float half = body->Height() / 2;
+    const Vec3 top = point + body->Center() + kUp * half;
+    const std::optional<RayHit> floor =
+        Physics::Raycast(top, -kUp, 2 * half, Physics::LayersTouchedBy(object.GetLayer()), Triggers::Ignore);
+    return floor ? point + kUp * (floor->point.y + body->skinWidth - (top.y - 2 * half)) : point;
+}
+
 /// `X Y Z` or an object to stand at, then perhaps a heading.
 void MoveTo(Object& object, Words& words) {
-    object.SetPosition(words.AtNumber() ? words.Triple("a position") : ObjectNamed(words.Text("a place")).Position());
+    const Vec3 point = words.AtNumber() ? words.Triple("a position") : ObjectNamed(words.Text("a place")).Position();
+    object.SetPosition(OnHisFeet(object, point));
     if (!words.AtEnd()) object.SetWorldEuler({0, words.Number("a heading"), 0});
 }
 
