@@ -14,8 +14,10 @@ Object& ObjectNamed(std::string_view path) {
     }
     Object* object = FindObject(path);
     if (!object) object = FindObject(path, true);
-    if (!object) throw Missing("there is no object \"{}\"", path);
-    return *object;
+    if (object) return *object;
+    if (const Object* meant = path.starts_with('/') ? FindObject(path.substr(1), true) : nullptr)
+        throw Missing("there is no object \"{}\" at the top of the scene; perhaps \"{}\"", path, meant->Path());
+    throw Missing("there is no object \"{}\"", path);
 }
 
 Target Target::Named(std::string_view path) {

@@ -71,6 +71,13 @@ private:
     int bestDepth = std::numeric_limits<int>::max();
 };
 
+/// What a path leads to from the top of the scene, at any depth, if that is one object.
+const Object* OnlyMatch(std::string_view path, const Picker& pick) {
+    PathSearch search(path, pick);
+    search.From(nullptr);
+    return search.matches.size() == 1 ? search.matches.front().object : nullptr;
+}
+
 }  // namespace
 
 Tracked* ResolvePath(std::string_view path, std::string_view wanted, const Picker& pick, const Node& node,
@@ -85,6 +92,10 @@ Tracked* ResolvePath(std::string_view path, std::string_view wanted, const Picke
             node, fmt::format("\"{}\" could be {} or {}", path, matches[0].object->Path(), matches[1].object->Path()));
     } else if (search.reachedAnObject) {
         reader.Mistake(node, fmt::format("expected a {} on \"{}\"", wanted, path));
+    } else if (const Object* meant = path.starts_with('/') ? OnlyMatch(path.substr(1), pick) : nullptr) {
+        // A file that is included below another object does not lie at the top of the scene.
+        reader.Mistake(node, fmt::format("no object \"{}\" at the top of the scene; expected a {}, perhaps \"{}\"",
+                                         path, wanted, meant->Path()));
     } else {
         reader.Mistake(node, fmt::format("no object \"{}\"; expected a {}", path, wanted));
     }

@@ -71,6 +71,38 @@ TEST(Content, EventListsCallOperationsAndSetFieldsInOrder) {
     EXPECT_THAT(run.News(), ElementsAre("B hello", "B create with A", "B enable"));
 }
 
+TEST(Content, AbsolutePathsStartAtTheTopOfTheScene) {
+    ProbeRun run(
+        R"(
+- name: House
+  children:
+    - include: roof
+- {name: A, Probe: {other: /House/South Slope/Skylight}}
+- {name: B, Probe: {other: South Slope/Skylight}}
+- {name: C, Probe: {other: /House/South Slope/Skylight:Probe}}
+- {prefab: Pointer, name: D}
+- {name: E, Probe: {other: /South Slope/Skylight}}
+- {name: F, Probe: {other: /Skylight}}
+- {name: G, Probe: {other: /House/Skylight}}
+)",
+        {{"prefabs/pointer.yaml", "Pointer: {Probe: {other: /House/South Slope/Skylight}}"}, {"scenes/roof.yaml", R"(
+- for: {side: [South, North]}
+  name: $side Slope
+  children: [{if: $(side == 'South'), name: Skylight, Probe: }]
+)"}});
+    const Probe& skylight = run("Skylight");
+    for (const char* name : {"A", "B", "C", "D"}) EXPECT_EQ(run(name).other.Get(), &skylight) << name;
+    EXPECT_EQ(FindObject("/House/South Slope/Skylight"), &skylight.Owner());
+    EXPECT_EQ(FindObject("/South Slope/Skylight"), nullptr);
+
+    // Beneath the top, a path that is not absolute would have found it: the mistake says where it is.
+    EXPECT_THAT(Mistakes(), ElementsAre(HasSubstr(":9: no object \"/South Slope/Skylight\" at the top of the scene; "
+                                                  "expected a Probe, perhaps \"/House/South Slope/Skylight\""),
+                                        HasSubstr(":10: no object \"/Skylight\" at the top of the scene"),
+                                        HasSubstr(":11: no object \"/House/Skylight\"; expected a Probe")));
+    EXPECT_EQ(run.TakeFaults(), 3);
+}
+
 TEST(Content, AllOfAScenesMistakesAreReportedWithTheirLines) {
     const std::pair<const char*, const char*> lines[] = {
         {"{name: A, name: B}", "duplicate key \"name\""},
