@@ -77,16 +77,20 @@ void Carryable::OnCreate() {
 
 void Carryable::OnCheckContent() { Localization::CheckPhrase(*this, noRoomText); }
 
+void Carryable::OnStart() {
+    for (Carryable* box : FindAll<Carryable>()) boxes.push_back(box);
+    for (const NavAgent* walker : FindAll<NavAgent>()) walkers.push_back(walker);
+}
+
 bool Carryable::IsInTheWay() const { return obstacle->IsCarving(); }
 
 void Carryable::OnUpdate() {
     if (carried) return;
     // Wherever it has come to stand, by his hands, a parent's or a script's.
     if (Owner().Position() != std::exchange(judgedAt, Owner().Position())) Block();
-    if (obstacle->IsCarving() || std::ranges::any_of(FindAll<Carryable>(), [&](auto* box) { return IsOn(*box); }))
-        return;
-    for (const NavAgent* walker : FindAll<NavAgent>()) {
-        if (!walker->IsRunning() || walker->IsOnLink() || Length(walker->Velocity()) < kLeastPace) continue;
+    if (obstacle->IsCarving() || IsOnABox()) return;
+    for (const Ref<const NavAgent>& walker : walkers) {
+        if (!walker || !walker->IsRunning() || walker->IsOnLink() || Length(walker->Velocity()) < kLeastPace) continue;
         const Vec3 offset = Owner().Position() - walker->Owner().Position();
         if (std::abs(offset.y) > size / 2 || Length(Flat(offset)) > size / 2 + walker->radius + kContact ||
             glm::dot(offset, walker->Velocity()) <= 0)
@@ -100,7 +104,8 @@ void Carryable::OnLateUpdate() {
     const Object* eyes = Eyes();
     if (carried && !eyes) return Drop();
     if (_targetInteraction->IsOpened() != carried) {
-        for (Carryable* box : FindAll<Carryable>()) box->HandsOff();
+        for (const Ref<Carryable>& box : boxes)
+            if (box) box->HandsOff();
         if (!carried) {
             Lift();
         } else if (!SetDown(*eyes)) {
@@ -189,6 +194,10 @@ void Carryable::Rest(Vec3 position, Quat rotation) {
     // Its body stays kinematic: a stack that gave under his feet would be no step at all.
 }
 
+bool Carryable::IsOnABox() const {
+    return std::ranges::any_of(boxes, [&](const Ref<Carryable>& box) { return box && IsOn(*box); });
+}
+
 bool Carryable::IsOn(const Carryable& other) const {
     const Vec3 offset = Owner().Position() - other.Owner().Position();
     return &other != this && !other.carried && std::abs(offset.y - other.size) < kAsideStep &&
@@ -197,7 +206,7 @@ bool Carryable::IsOn(const Carryable& other) const {
 
 void Carryable::Block() {
     // On top of another box it leaves that to the box below.
-    const bool onBox = std::ranges::any_of(FindAll<Carryable>(), [&](const Carryable* box) { return IsOn(*box); });
+    const bool onBox = IsOnABox();
     obstacle->SetCarving(!onBox);
     if (!onBox && ClosesAWay()) obstacle->SetCarving(false);
 }
@@ -222,8 +231,8 @@ void Carryable::PutAside(const NavAgent& walker) {
     const std::optional<Vec3> spot = SpotAside(walker);
     if (!spot) return;
     std::vector<Carryable*> above;
-    for (Carryable* box : FindAll<Carryable>())
-        if (box->IsOn(*this)) above.push_back(box);
+    for (const Ref<Carryable>& box : boxes)
+        if (box && box->IsOn(*this)) above.push_back(box.Get());
     Rest(*spot, Owner().Rotation());
     // What stood on it comes down where it stood.
     for (Carryable* box : above) {

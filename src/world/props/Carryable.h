@@ -23,6 +23,7 @@ public:
 
     void OnCreate() override;
     void OnCheckContent() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 
@@ -56,6 +57,7 @@ private:
     std::optional<Vec3> SpotAside(const NavAgent& walker) const;
     /// Whether it stands on the top of the other, squarely or turned.
     bool IsOn(const Carryable& other) const;
+    bool IsOnABox() const;
     void Hold(const Object& eyes);
     /// Where it would stand if set down now: on the ground ahead, or squarely on the box there.
     bool FindSpot(const Object& eyes, Vec3& position, Quat& rotation) const;
@@ -64,6 +66,9 @@ private:
     Ref<Rigidbody> body;
     Ref<Collider> collider;
     Ref<NavObstacle> obstacle;
+    /// All the boxes, this one too, and all who walk by plan: the house's own, found once.
+    List<Ref<Carryable>> boxes;
+    List<Ref<const NavAgent>> walkers;
     bool carried = false;
     int restingLayer = 0;
     /// Where it was last found to be in the way or not.
