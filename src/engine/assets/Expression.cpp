@@ -188,7 +188,9 @@ private:
 
 Node Evaluate(std::string_view expression, const Parameters& parameters, const Source& where) {
     try {
-        return Expression(expression, parameters, where).Whole();
+        const Node value = Expression(expression, parameters, where).Whole();
+        // Nothing, such as a key that a map lacks, is reported where it was needed.
+        return value.IsNull() ? Node::MakeNull(where) : value;
     } catch (const Fault& fault) {
         ReportMistake(where, fmt::format("in ${}: {}", expression, fault.what()));
         return Node::MakeText("0", where);

@@ -125,6 +125,7 @@ TEST(Content, AllOfAScenesMistakesAreReportedWithTheirLines) {
         {"{prefab: TestTable, with: {legs: 3}}", "no parameter \"legs\""},
         {"{prefab: TestTable, overrides: {Drawer: {tag: X}}}", "no object \"Drawer\" to override"},
         {"{name: $(1 +)}", "expected a value"},
+        {"{for: {v: [{a: 1}]}, name: V, position: [0, $v.b, 0]}", "expected a number, found nothing"},
         {"{include: Test}", "a cycle"},
         {"just words", "expected an object"},
     };
