@@ -44,6 +44,8 @@ fails a.play 'stage Form.yaml; click Music until text Goodbye' 'after 12 clicks'
 fails a.play 'stage Form.yaml; if text Music' 'this if has no end'
 fails a.play 'stage Rooms.yaml; wait 0.3; go Mark; face Figure; read f Figure' 'seen from behind'
 fails a.play 'stage Rooms.yaml; wait 0.3; go Picture; face Figure; read f Figure' 'too much from the side'
+fails a.play 'stage Rooms.yaml; wait 0.3; go 1.8 0 2; face Figure; call Curtain:Object.SetActive true; read f Figure' \
+    'hidden behind /Curtain'
 fails a.play 'stage Rooms.yaml; go straight 3 0 2' 'a.play:2:*stuck at /Wall'
 fails a.play 'stage Rooms.yaml; go -5 2.1 11' 'no way on foot'
 fails a.play 'stage Rooms.yaml; set Door:Interactable.isInteracted false; go Picture' 'cannot get past /Door'
