@@ -80,6 +80,20 @@ Condition Logged(const Game& game, std::string part) {
     };
 }
 
+/// At any time so far, or within the last `seconds` played.
+Condition TextSeen(const Game& game, std::string part, std::optional<float> seconds) {
+    return [&game, part, seconds] {
+        for (const auto& [text, when] : game.seen) {
+            const float ago = game.SecondsPlayed() - when;
+            if (Contains(text, part) && (!seconds || ago <= *seconds)) {
+                return Verdict{true, fmt::format("\"{}\" was on the screen {:.1f} s ago", text, ago)};
+            }
+        }
+        return Verdict{false, seconds ? fmt::format("no text with \"{}\" in the last {} s", part, *seconds)
+                                      : fmt::format("no text with \"{}\" so far", part)};
+    };
+}
+
 /// On the whole screen, or only on `widget` and its children.
 Condition TextShown(std::string part, std::string widget) {
     return [part, widget] {
@@ -121,6 +135,11 @@ Condition ParseTest(const Game& game, Words& words) {
     if (words.Accept("text")) {
         std::string part = words.Text("a text");
         return TextShown(std::move(part), words.Accept("on") ? words.Text("a widget") : "");
+    }
+    if (words.Accept("seen")) {
+        std::string part = words.Text("a text");
+        return TextSeen(game, std::move(part),
+                        words.Accept("in") ? std::optional(words.Number("seconds")) : std::nullopt);
     }
     if (words.Accept("legible")) return AllLegible;
     if (words.Accept("object")) {

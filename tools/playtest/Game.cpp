@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Ui.h"
 
 namespace tiptoe::playtest {
 
@@ -39,6 +40,7 @@ void Game::Frames(int count) {
         run->Frame(1.f / kFrameRate);
         ++framesPlayed;
         FailOnFaults();
+        if (notesTexts) NoteTextsShown();
         if (afterFrame) afterFrame();
     }
 }
@@ -62,6 +64,11 @@ void Game::Restart() {
     Device::Current() = device;
     started = false;
     log.clear();
+    seen.clear();
+}
+
+void Game::NoteTextsShown() {
+    for (const Ui::VisibleText& visible : Ui::VisibleTexts()) seen.insert_or_assign(visible.text, SecondsPlayed());
 }
 
 void Game::Record(Log::Level level, std::string_view line) {

@@ -52,6 +52,9 @@ public:
 
     std::function<void()> afterFrame;
     std::vector<std::string> log;
+    /// Every text that has been on the screen, with the seconds played when it was last there, once notesTexts is set.
+    NameMap<float> seen;
+    bool notesTexts = false;
     /// What `remember` has noted.
     NameMap<std::string> remembered;
     /// Of the script that holds the current line.
@@ -59,6 +62,7 @@ public:
 
 private:
     void Record(Log::Level level, std::string_view line);
+    void NoteTextsShown();
 
     GameOptions options;
     TemporaryFolder freshDataFolder;

@@ -36,6 +36,7 @@ Script::Script(const fs::path& file) : isPlaythrough(IsPlaythrough(file)) {
 }
 
 void Script::Play(Game& game) const {
+    game.notesTexts |= asksWhatWasSeen;
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
         try {
@@ -76,6 +77,7 @@ void Script::Read(const fs::path& file, std::vector<fs::path> includers) {
 
 std::optional<fs::path> Script::ReadLine(const Line& line, std::vector<Block>& blocks) {
     Words words(line.text);
+    asksWhatWasSeen |= words.Has("seen");
     std::optional<fs::path> included;
     if (words.Accept("include")) {
         included = line.file.parent_path() / words.Text("a file");

@@ -47,6 +47,8 @@ private:
     void Perform(const Step& step, Game& game) const;
 
     bool isPlaythrough;
+    /// Some condition asks what has been on the screen, so every frame notes it.
+    bool asksWhatWasSeen = false;
     std::vector<Step> steps;
 };
 

@@ -34,6 +34,10 @@ bool Words::Accept(std::string_view keyword) {
     return true;
 }
 
+bool Words::Has(std::string_view keyword) const {
+    return std::ranges::any_of(words, [keyword](const Word& word) { return !word.quoted && word.text == keyword; });
+}
+
 void Words::Expect(std::string_view keyword) {
     if (!Accept(keyword)) Expected(fmt::format("\"{}\"", keyword));
 }

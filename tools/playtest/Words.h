@@ -20,6 +20,8 @@ public:
     void Expect(std::string_view keyword);
     void ExpectEnd() const;
     bool AtQuoted() const { return !AtEnd() && words[next].quoted; }
+    /// Whether this word comes anywhere in the line, written without quotes.
+    bool Has(std::string_view keyword) const;
 
     /// `what` names the word for the message when it is missing or wrong.
     std::string Text(std::string_view what);
