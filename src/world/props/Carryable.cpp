@@ -41,7 +41,7 @@ constexpr float kContact = .05f, kLeastPace = .1f;
 /// Where it may be put aside: rings round it, nearest first, and the most a spot may lie above or below it.
 constexpr float kAsideRings[] = {.9f, 1.25f, 1.6f};
 constexpr int kAsideDirections = 16;
-constexpr float kAsideStep = .15f;
+constexpr float kAsideStep = .15f, kAsideSeconds = .35f;
 
 Quat Heading(Vec3 forward) { return LookRotation(Flat(forward)); }
 
@@ -85,7 +85,7 @@ void Carryable::OnStart() {
 bool Carryable::IsInTheWay() const { return obstacle->IsCarving(); }
 
 void Carryable::OnUpdate() {
-    if (carried) return;
+    if (carried || sliding.IsRunning()) return;
     // Wherever it has come to stand, by his hands, a parent's or a script's.
     if (Owner().Position() != std::exchange(judgedAt, Owner().Position())) Block();
     if (obstacle->IsCarving() || IsOnABox()) return;
@@ -233,13 +233,26 @@ void Carryable::PutAside(const NavAgent& walker) {
     std::vector<Carryable*> above;
     for (const Ref<Carryable>& box : boxes)
         if (box && box->IsOn(*this)) above.push_back(box.Get());
-    Rest(*spot, Owner().Rotation());
     // What stood on it comes down where it stood.
+    collider->SetTrigger(true);
     for (Carryable* box : above) {
         const Vec3 middle = box->Owner().Position() + kUp * (box->size / 2);
         const std::optional<RayHit> ground = Physics::Raycast(middle, -kUp, kInfinity, kGround, Triggers::Ignore);
-        if (ground) box->Rest(ground->point, box->Owner().Rotation());
+        if (ground) box->sliding.Restart(*box, box->Slide(ground->point));
     }
+    collider->SetTrigger(false);
+    sliding.Restart(*this, Slide(*spot));
+}
+
+Sequence Carryable::Slide(Vec3 spot) {
+    const Vec3 from = Owner().Position();
+    for (float elapsed = 0; elapsed < kAsideSeconds; elapsed += Time::Delta()) {
+        const float share = elapsed / kAsideSeconds;
+        Owner().SetPosition(Lerp(from, spot, share * share * (3 - 2 * share)));
+        co_await NextFrame();
+        if (carried) co_return;
+    }
+    Rest(spot, Owner().Rotation());
 }
 
 std::optional<Vec3> Carryable::SpotAside(const NavAgent& walker) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interactions/InteractionCompanion.h"
+#include "engine/time/Sequence.h"
 
 namespace tiptoe {
 
@@ -54,6 +55,8 @@ private:
     bool ClosesAWay() const;
     /// Moves it out of the way of one who has walked into it, and the box on top of it to the ground.
     void PutAside(const NavAgent& walker);
+    /// Moves it there over a moment, and sets it down.
+    Sequence Slide(Vec3 spot);
     std::optional<Vec3> SpotAside(const NavAgent& walker) const;
     /// Whether it stands on the top of the other, squarely or turned.
     bool IsOn(const Carryable& other) const;
@@ -66,6 +69,7 @@ private:
     Ref<Rigidbody> body;
     Ref<Collider> collider;
     Ref<NavObstacle> obstacle;
+    SequenceSlot sliding;
     /// All the boxes, this one too, and all who walk by plan: the house's own, found once.
     List<Ref<Carryable>> boxes;
     List<Ref<const NavAgent>> walkers;
