@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -143,11 +144,20 @@ void DrawHouse(benchmark::State& state, const View* view) {
     if (const char* shots = std::getenv("BENCH_SHOTS"))
         ReadScreen(1280, 720).SavePng(std::filesystem::path(shots) / fmt::format("{}.png", view->name));
     const double processBefore = ProcessSeconds();
-    for (auto _ : state) draw();
+    std::chrono::duration<double, std::milli> issuing{0};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        drawer.Draw();
+        issuing += std::chrono::steady_clock::now() - start;
+        benchmark::DoNotOptimize(ReadScreen(1, 1));
+    }
     state.SetLabel(view->name);
     state.counters["draws"] = DrawCounts::Current().draws;
     state.counters["triangles"] = DrawCounts::Current().triangles;
     // The driver draws on threads of its own, which the benchmark's own CPU time leaves out.
+    // How long the draw calls keep the main thread, which is most of the frame if something makes it wait for the
+    // driver.
+    state.counters["issue_ms"] = {issuing.count(), benchmark::Counter::kAvgIterations};
     state.counters["process_cpu_ms"] = {(ProcessSeconds() - processBefore) * 1000, benchmark::Counter::kAvgIterations};
 }
 

@@ -45,6 +45,22 @@ void Bitmap::Set(int x, int y, Vec4 color) {
     for (int i = 0; i < kChannels; ++i) At(x, y)[i] = static_cast<std::uint8_t>(Clamp01(color[i]) * 255 + 0.5f);
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        // An odd row or column left over at the end goes unseen, as in a driver's own halving.
+        const std::uint8_t* rows[] = {At(0, 2 * y), At(0, std::min(2 * y + 1, height - 1))};
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x * kChannels, right = std::min(2 * x + 1, width - 1) * kChannels;
+            for (int i = 0; i < kChannels; ++i) {
+                const int sum = rows[0][left + i] + rows[0][right + i] + rows[1][left + i] + rows[1][right + i];
+                half.At(x, y)[i] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 bool Bitmap::SavePng(const std::filesystem::path& path) const {
     std::ofstream file(path, std::ios::binary);
     const auto append = [](void* stream, void* data, int size) {

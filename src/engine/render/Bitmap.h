@@ -27,6 +27,8 @@ struct Bitmap {
     /// Channels as 0 to 1.
     Vec4 Get(int x, int y) const;
     void Set(int x, int y, Vec4 color);
+    /// Half as wide and high, but at least one pixel: each pixel the average of the two by two that it covers.
+    Bitmap Halved() const;
     /// Logs and returns false when the file cannot be written.
     bool SavePng(const std::filesystem::path& path) const;
 };

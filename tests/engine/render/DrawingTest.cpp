@@ -167,6 +167,20 @@ TEST_F(Drawing, ACamerasTextureShowsOnAModelTheRightWayUp) {
     EXPECT_THAT(ColorAt({0, -0.5f, 0}), IsNear(kBlue, 0.2f));
 }
 
+TEST_F(Drawing, AFarPictureShowsTheAverageOfItsPixels) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, 0, -5], Camera: {background: Color}}
+- {name: Card, MeshRenderer: {material: {unlit: true}, parts: [{quad: .12, turn: [0, 180, 0]}]}}
+)");
+    // Odd sides, so that the smaller levels leave a row and a column over.
+    Bitmap stripes(37, 21);
+    for (int i = 0; i < stripes.width * stripes.height; ++i)
+        stripes.Set(i % stripes.width, i / stripes.width, i % 2 ? Vec4(kRed, 1) : Vec4(kBlue, 1));
+    run.Get<MeshRenderer>("Card").Materials()[0]->texture = Texture::FromPixels(std::move(stripes));
+    Draw();
+    EXPECT_THAT(ColorAt({0, 0, 0}), IsNear(Vec3(0.5f, 0, 0.5f), 0.12f));
+}
+
 TEST_F(Drawing, AScreenshotDecodesAndADamagedOneIsSkipped) {
     Draw();
     ASSERT_TRUE(picture.SavePng(run.DataFolder() / "shot.png"));

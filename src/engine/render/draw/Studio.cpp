@@ -65,14 +65,20 @@ void Studio::BindPatterns(bool fine) {
     glActiveTexture(GL_TEXTURE0 + kPatternUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, patterns.Name());
     if (isNew) {
+        std::vector<Bitmap> tiles;
+        for (int pattern = 0; pattern < kPatternCount; ++pattern)
+            tiles.push_back(BakePattern(static_cast<Pattern>(pattern), kPatternSize));
+        // As with any texture, the smaller levels are made here rather than by the driver.
         std::vector<std::uint8_t> layers;
-        for (int pattern = 0; pattern < kPatternCount; ++pattern) {
-            const Bitmap tile = BakePattern(static_cast<Pattern>(pattern), kPatternSize);
-            layers.insert(layers.end(), tile.pixels.begin(), tile.pixels.end());
+        for (int level = 0, size = kPatternSize; size >= 1; ++level, size /= 2) {
+            layers.clear();
+            for (Bitmap& tile : tiles) {
+                layers.insert(layers.end(), tile.pixels.begin(), tile.pixels.end());
+                tile = tile.Halved();
+            }
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, kPatternCount, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         layers.data());
         }
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kPatternSize, kPatternSize, kPatternCount, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, layers.data());
-        glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
         if (!GpuContext::IsSoftware()) glTexParameterf(GL_TEXTURE_2D_ARRAY, kMaxAnisotropy, 4);
     }
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
