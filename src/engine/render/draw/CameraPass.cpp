@@ -20,6 +20,10 @@ View ViewOf(const Camera& camera, Vec2 pixels) {
     return view;
 }
 
+/// A software driver starts drawing only when it is flushed. Flushing it every so many triangles lets its threads
+/// draw the first ones while the rest are still being set up.
+constexpr size_t kIndicesPerFlush = 3 * 7'500;
+
 bool MayShow(const Camera& camera, const View& view, const Drawable& drawable, const Bounds& bounds,
              float leastPixels) {
     return view.Touches(bounds) && view.PixelsAcross(bounds) >= leastPixels &&
@@ -120,9 +124,20 @@ void CameraPass::ListMoving(const Camera& camera, const View& view) {
 }
 
 void CameraPass::DrawCalls(Studio& studio, const std::vector<Call>& calls) {
+    const size_t flushEvery = GpuContext::IsSoftware() ? kIndicesPerFlush : SIZE_MAX;
     for (const Call& call : calls) {
         studio.UseSurface(lights.Of(call.zone), *call.state, call.drawable ? call.drawable->Matrix() : Mat4(1));
-        (call.drawable ? call.drawable->OwnMesh() : Scenery::Current().batch).Draw(call.first, call.count);
+        GpuMesh& mesh = call.drawable ? call.drawable->OwnMesh() : Scenery::Current().batch;
+        // A long run is cut where a flush falls due.
+        for (size_t first = call.first, end = call.first + call.count; first < end;) {
+            const size_t count = std::min(end - first, flushEvery - unflushed);
+            mesh.Draw(first, count);
+            first += count;
+            unflushed += count;
+            if (unflushed < flushEvery) continue;
+            glFlush();
+            unflushed = 0;
+        }
     }
 }
 

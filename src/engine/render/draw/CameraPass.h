@@ -43,6 +43,8 @@ private:
     std::vector<Seen> seen;
     std::vector<std::uint32_t> indices;
     std::vector<Call> opaque, blended;
+    /// Indices drawn since the last flush.
+    size_t unflushed = 0;
 };
 
 }  // namespace tiptoe
