@@ -182,7 +182,7 @@ void DadToiletState::Approach() {
         return WalkTo(toilet);
     }
     if (!std::exchange(isNeedGoToWait, true)) WalkTo(outside);
-    if (IsAt(outside) && !std::exchange(isWaitingMom, true)) {
+    if (StandsAt(outside) && !std::exchange(isWaitingMom, true)) {
         self.StopAgent();
         TurnTo(outside, 5);
     }

@@ -41,6 +41,12 @@ void Character::StopAgent() {
     if (agent->IsEnabled()) agent->SetStopped(true);
 }
 
+bool Character::IsWalkingTo(Vec3 point) const {
+    constexpr float kSamePoint = 0.01f;
+    return agent->IsEnabled() && !agent->IsStopped() && agent->RemainingDistance() > 0 &&
+           Distance(agent->Destination(), point) < kSamePoint;
+}
+
 void Character::StartBodyLookAtPoint(Object& target, float speed) {
     currentBodyLookAtPoint = target;
     currentSpeedBodyLookAtPoint = speed;
@@ -60,7 +66,6 @@ void Character::LogicBodyLookAtPoint() {
     if (Angle(Flat(Owner().Forward()), Normalized(Flat(point - Position()))) > kFacingWithin)
         return TurnToward(point, currentSpeedBodyLookAtPoint);
     isNeedBodyLookAtTarget = false;
-    OnIsLookAtBodyFinished.Raise();
 }
 
 }  // namespace tiptoe

@@ -35,6 +35,10 @@ public:
     void StopAgent();
 
     void StartBodyLookAtPoint(Object& target, float speed);
+    /// A body turn is under way; a change of state or setting off again ends it.
+    bool IsTurning() const { return isNeedBodyLookAtTarget; }
+    /// Still on the way to that point: the agent walks and has not reached it.
+    bool IsWalkingTo(Vec3 point) const;
     /// One frame of a level turn toward a point, at a share of the remaining angle a second.
     void TurnToward(Vec3 point, float speed);
     Vec3 Position() const { return Owner().Position(); }
@@ -42,7 +46,6 @@ public:
     StateMachine stateMachine;
     Ref<NavAgent> agent;
     Ref<Animator> anim;
-    Event<> OnIsLookAtBodyFinished;
 
 protected:
     /// For the owner's frame: carries a pending body turn on.

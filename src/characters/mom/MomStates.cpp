@@ -158,13 +158,12 @@ void MomCheckState::SetOtherRoom() {
     self.GoToWaypoint(Point(room));
 }
 
-void MomWindowState::Begin() {
-    self.OnIsLookAtBodyFinished.Add(this, &MomWindowState::FacesWindow);
-    WindowState::Begin();
+void MomWindowState::OnUpdate() {
+    WindowState::OnUpdate();
+    if (IsCurrentState() && HasTurned()) StartChekingWindowCoroutine();
 }
 
 void MomWindowState::End() {
-    self.OnIsLookAtBodyFinished.RemoveAll(this);
     WindowState::End();
     Music().StartGameplayMusic();
 }

@@ -75,9 +75,8 @@ struct MomMissingPlayerState : StateOf<Mom, MissingPlayerState> {
 /// Her look begins only when she has turned to the window.
 struct MomWindowState : StateOf<Mom, WindowState> {
     MomWindowState() {}
-    void Begin() override;
+    void OnUpdate() override;
     void End() override;
-    void FacesWindow() { StartChekingWindowCoroutine(); }
 };
 
 struct MomCatchState : StateOf<Mom, CatchState> {

@@ -54,7 +54,7 @@ void CheckState::End() {
 
 void CheckState::OnUpdate() {
     if (!isArrivedAtPoint) {
-        isArrivedAtPoint = IsAt(CurrentPoint());
+        isArrivedAtPoint = StandsAt(CurrentPoint());
     } else if (!isCheking) {
         isCheking = parent.isCheckingEvidence = true;
         parent.StopAgent();

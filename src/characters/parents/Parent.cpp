@@ -20,7 +20,7 @@ namespace tiptoe {
 
 namespace {
 
-constexpr float kCatchesWithin = 1.25f, kAtticSpeed = 2, kRunClipSpeed = 3;
+constexpr float kCatchesWithin = 1.25f, kAtticSpeed = 2, kRunClipSpeed = 3, kSillWaitSeconds = 1;
 constexpr float kForgottenDesire = 5, kFullDesire = 10;
 constexpr int kPointsInASearch = 3, kMostDraws = 9;
 
@@ -287,6 +287,8 @@ bool Parent::GrowDesire(float perSecond) {
 void Parent::LogicNavMeshLinks() {
     const NavAgent::LinkCrossing* link = agent->CurrentLink();
     if (!link) isJumping = isClimbing = false;
+    // A wait at the sill belongs to the errand that brought the parent there.
+    if (!link || waitsAtSillIn.Get() != stateMachine.currentState.get()) waitsAtSillIn = nullptr;
     if (!link || isJumping || isClimbing) return;
 
     Owner().SetPose(link->start, LookRotation(Flat(link->end - link->start)));
@@ -294,11 +296,16 @@ void Parent::LogicNavMeshLinks() {
         return BeginLink(isClimbing, link->tag == "ClimbingDown" ? "Climbing Down" : "Climbing Up");
     if (link->area == "Jump Off") return BeginLink(isJumping, "Jump Out Roof");
     if (link->tag != "Windows") return;
-    if (!windowDoor->IsOpened() && isAtHome) {
+    if (!windowDoor->IsOpened() && isAtHome && !waitsAtSillIn) {
         StopAgent();
         curtainWindowDoor->NpcForceOpen();
         windowDoor->NpcForceOpen();
-        CallLater("StartAgent", 1);
+        waitsAtSillIn = stateMachine.currentState.get();
+        sillWaitEnds = Time::Now() + kSillWaitSeconds;
+    }
+    if (waitsAtSillIn && Time::Now() >= sillWaitEnds) {
+        waitsAtSillIn = nullptr;
+        StartAgent();
     }
     if (!agent->IsStopped() && windowDoor->IsOpened()) BeginLink(isJumping, "Jump out window");
 }

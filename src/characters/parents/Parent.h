@@ -247,7 +247,9 @@ private:
     Vec3 currentTeleportPos, previousPlayerInDarkPosition;
     int previousIndex = -1;
     float maxSpeedAgent = 4, speedDetection = 1, probabilityCheckPlayer = 20;
-    float detectionTimer, lastNoiseTime = 0;
+    float detectionTimer, lastNoiseTime = 0, sillWaitEnds = 0;
+    /// The state in which the parent waits at the kitchen sill for the window to open; null when she does not.
+    Ref<State> waitsAtSillIn;
     bool isSawOnPlayerInDark = false, isJumping = false, isClimbing = false;
 };
 

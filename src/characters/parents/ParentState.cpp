@@ -4,7 +4,7 @@ namespace tiptoe {
 
 void ParentState::OnEnter() {
     Log::Info("{} Enter", logName);
-    isArrivedAtPoint = false;
+    isArrivedAtPoint = hasTurned = false;
     Begin();
 }
 
@@ -29,9 +29,14 @@ void ParentState::WalkTo(const ParentWayPoint& point, float speed) {
 bool ParentState::IsAt(const ParentWayPoint& point) const { return DistanceTo(point) < Parent::kArrivedWithin; }
 
 bool ParentState::Arrives(const ParentWayPoint& point) {
-    if (isArrivedAtPoint || !IsAt(point)) return false;
+    if (isArrivedAtPoint || !StandsAt(point)) return false;
     parent.StopAgent();
     return isArrivedAtPoint = true;
+}
+
+bool ParentState::HasTurned() {
+    if (!isArrivedAtPoint || hasTurned || parent.IsTurning()) return false;
+    return hasTurned = true;
 }
 
 void ParentState::FaceFriend() {

@@ -30,8 +30,12 @@ protected:
     void WalkTo(const ParentWayPoint& point, float speed);
     float DistanceTo(const ParentWayPoint& point) const { return Distance(parent.Position(), point.Position()); }
     bool IsAt(const ParentWayPoint& point) const;
+    /// At the point and done walking there: one who is still on the way to it walks the last steps first.
+    bool StandsAt(const ParentWayPoint& point) const { return IsAt(point) && !parent.IsWalkingTo(point.Position()); }
     /// True in the one frame of a visit in which the parent gets there, and stops.
     bool Arrives(const ParentWayPoint& point);
+    /// True in the one frame after an arrival in which the turn it began is over, however it ended.
+    bool HasTurned();
     void TurnTo(const ParentWayPoint& point, float speed) {
         parent.StartBodyLookAtPoint(*point.lookAtTransform, speed);
     }
@@ -54,6 +58,7 @@ private:
     static constexpr float kFacingSpeed = 3;
 
     std::string_view logName, performing;
+    bool hasTurned = false;
 };
 
 /// Makes a state the mother's or the father's own: `self` is that parent.
