@@ -41,9 +41,19 @@ void Character::StopAgent() {
     if (agent->IsEnabled()) agent->SetStopped(true);
 }
 
+namespace {
+
+constexpr float kSamePoint = 0.01f;
+
+}  // namespace
+
 bool Character::IsWalkingTo(Vec3 point) const {
-    constexpr float kSamePoint = 0.01f;
     return agent->IsEnabled() && !agent->IsStopped() && agent->RemainingDistance() > 0 &&
+           Distance(agent->Destination(), point) < kSamePoint;
+}
+
+bool Character::HasGoneAsFarAsItCan(Vec3 point) const {
+    return agent->IsEnabled() && !agent->IsStopped() && agent->RemainingDistance() == 0 &&
            Distance(agent->Destination(), point) < kSamePoint;
 }
 

@@ -39,6 +39,8 @@ public:
     bool IsTurning() const { return isNeedBodyLookAtTarget; }
     /// Still on the way to that point: the agent walks and has not reached it.
     bool IsWalkingTo(Vec3 point) const;
+    /// Sent to that point, the agent has walked as far as the floor lets it, which is short of it when it is taken.
+    bool HasGoneAsFarAsItCan(Vec3 point) const;
     /// One frame of a level turn toward a point, at a share of the remaining angle a second.
     void TurnToward(Vec3 point, float speed);
     Vec3 Position() const { return Owner().Position(); }

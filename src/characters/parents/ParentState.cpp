@@ -28,6 +28,11 @@ void ParentState::WalkTo(const ParentWayPoint& point, float speed) {
 
 bool ParentState::IsAt(const ParentWayPoint& point) const { return DistanceTo(point) < Parent::kArrivedWithin; }
 
+bool ParentState::StandsAt(const ParentWayPoint& point) const {
+    if (IsAt(point)) return !parent.IsWalkingTo(point.Position());
+    return DistanceTo(point) < kNearestPlaceLeft && parent.HasGoneAsFarAsItCan(point.Position());
+}
+
 bool ParentState::Arrives(const ParentWayPoint& point) {
     if (isArrivedAtPoint || !StandsAt(point)) return false;
     parent.StopAgent();

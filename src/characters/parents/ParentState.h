@@ -30,8 +30,9 @@ protected:
     void WalkTo(const ParentWayPoint& point, float speed);
     float DistanceTo(const ParentWayPoint& point) const { return Distance(parent.Position(), point.Position()); }
     bool IsAt(const ParentWayPoint& point) const;
-    /// At the point and done walking there: one who is still on the way to it walks the last steps first.
-    bool StandsAt(const ParentWayPoint& point) const { return IsAt(point) && !parent.IsWalkingTo(point.Position()); }
+    /// At the point and done walking there: one who is still on the way to it walks the last steps first. One whose
+    /// spot is taken, by a crate say, makes do with the nearest place left.
+    bool StandsAt(const ParentWayPoint& point) const;
     /// True in the one frame of a visit in which the parent gets there, and stops.
     bool Arrives(const ParentWayPoint& point);
     /// True in the one frame after an arrival in which the turn it began is over, however it ended.
@@ -56,6 +57,8 @@ protected:
 
 private:
     static constexpr float kFacingSpeed = 3;
+    /// The farthest from a taken spot that still serves.
+    static constexpr float kNearestPlaceLeft = 1;
 
     std::string_view logName, performing;
     bool hasTurned = false;
