@@ -59,6 +59,7 @@ void CameraPass::Draw(Studio& studio, const Camera& camera, Vec2 pixels) {
     std::ranges::sort(blended, std::greater(), &Call::distance);
 
     Clear(camera);
+    unflushed = 0;
     studio.Begin(view, Backdrop::Current(), Quality::Current().fineSurfaces);
     DrawCalls(studio, opaque);
     if (camera.background == Camera::Background::Sky) studio.DrawSky(CurrentSky());

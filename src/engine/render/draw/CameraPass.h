@@ -43,7 +43,7 @@ private:
     std::vector<Seen> seen;
     std::vector<std::uint32_t> indices;
     std::vector<Call> opaque, blended;
-    /// Indices drawn since the last flush.
+    /// Indices drawn in this picture since the last flush, so that where the cuts fall depends on it alone.
     size_t unflushed = 0;
 };
 
