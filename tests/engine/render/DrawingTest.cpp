@@ -91,7 +91,7 @@ TEST_F(Drawing, WallsHideModelsAndOutlinesButNotHighlights) {
     RenderSettings::Current().qualityLevel = RenderSettings::kLowest;
     Draw();
     EXPECT_THAT(ColorAt({2, 0, 0}), IsNear(kBlue, 0.1f));
-    EXPECT_EQ(DrawCounts::Current().triangles, 12) << "only the wall is drawn";
+    EXPECT_EQ(DrawCounts::Current().triangles, 2) << "only the face of the wall toward the eye is drawn";
 }
 
 TEST_F(Drawing, APatternShowsBesideAPlainSurface) {
@@ -108,6 +108,32 @@ TEST_F(Drawing, APatternShowsBesideAPlainSurface) {
         EXPECT_GT(Count(kRed), 1000) << quality;
         EXPECT_GT(Count(kGreen), 300) << quality;
         EXPECT_GT(Count(kBlue), 300) << quality;
+    }
+}
+
+TEST_F(Drawing, OnlyTheSidesOfABoxThatFaceTheEyeAreSent) {
+    run.OpenText(R"(
+- {name: Eye, Camera: {background: Color}}
+- {name: Box, MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{box: 1, bevel: 0}]}}
+)");
+    // Without the sun's shadows, which would count too.
+    RenderSettings::Current().qualityLevel = RenderSettings::kLowest;
+    const struct {
+        Vec3 eye;
+        int triangles;
+    } kCases[] = {{{4, 3, -4}, 6}, {{0, 0, -5}, 2}, {{-3, -2, 5}, 6}, {{0.2f, 6, 0}, 2}};
+    for (const auto& [eye, triangles] : kCases) {
+        run["Eye"].SetPosition(eye);
+        run["Eye"].LookAt(Vec3(0), kRight);
+        Draw();
+        const std::string from = fmt::format("from {} {} {}", eye.x, eye.y, eye.z);
+        EXPECT_EQ(DrawCounts::Current().triangles, triangles) << from;
+        // Each side that faces the eye shows.
+        for (const Vec3 side : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+            if (glm::dot(eye - side * 0.5f, side) > 0) {
+                EXPECT_THAT(ColorAt(side * 0.5f), IsNear(kRed, 0.1f)) << from;
+            }
+        }
     }
 }
 

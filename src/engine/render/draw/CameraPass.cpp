@@ -94,16 +94,22 @@ void CameraPass::ListResting(const View& view) {
     indices.clear();
     for (const Seen& each : seen) {
         const Piece& piece = *each.resting.piece;
+        const size_t first = indices.size();
+        // Only a view in perspective sees the same side of a plane from all over the picture.
+        if (view.perspective) {
+            piece.ListFacing(view.eye, static_cast<std::uint32_t>(each.resting.drawable->seat.first), indices);
+        } else {
+            Scenery::ListIndices(each.resting, indices);
+        }
+        const size_t count = indices.size() - first;
         Call* last = opaque.empty() ? nullptr : &opaque.back();
         const bool continuesLast = last && !last->drawable && last->zone == piece.zone && *last->state == piece.state &&
-                                   last->first + last->count == indices.size();
+                                   last->first + last->count == first;
         if (continuesLast) {
-            last->count += piece.indices.size();
-        } else {
-            Add({nullptr, &piece.state, piece.zone, indices.size(), piece.indices.size(),
-                 Distance(piece.bounds.Center(), view.eye)});
+            last->count += count;
+        } else if (count > 0) {
+            Add({nullptr, &piece.state, piece.zone, first, count, Distance(piece.bounds.Center(), view.eye)});
         }
-        Scenery::ListIndices(each.resting, indices);
     }
     Scenery::Current().batch.SetIndices(indices);
 }

@@ -111,13 +111,60 @@ private:
     Vec3 nudge{0};
 };
 
+/// Which of the six runs the triangle belongs in, or 6 for none.
+size_t FacingOf(const Triangle& triangle) {
+    constexpr float kStraight = 0.9999f;
+    const Vec3 facing = AreaVector(triangle);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(facing[axis]) >= Length(facing) * kStraight) return axis * 2 + (facing[axis] < 0);
+    }
+    return 6;
+}
+
+/// Puts the triangles in their runs, each in the order it had.
+void SortByFacing(Piece& piece, std::span<const DrawVertex> vertices) {
+    constexpr size_t kRuns = 7;
+    std::array<std::vector<std::uint32_t>, kRuns> runs;
+    std::array<float, 6> planes{kInfinity, -kInfinity, kInfinity, -kInfinity, kInfinity, -kInfinity};
+    for (size_t i = 0; i < piece.indices.size(); i += 3) {
+        const Triangle triangle = TriangleAt(vertices, &piece.indices[i]);
+        const size_t run = FacingOf(triangle);
+        runs[run].insert(runs[run].end(), &piece.indices[i], &piece.indices[i] + 3);
+        if (run == 6) continue;
+        for (const Vec3 corner : triangle)
+            planes[run] = run % 2 ? std::max(planes[run], corner[run / 2]) : std::min(planes[run], corner[run / 2]);
+    }
+    piece.indices.clear();
+    for (size_t run = 0; run < kRuns; ++run) {
+        piece.indices.insert(piece.indices.end(), runs[run].begin(), runs[run].end());
+        if (run < 6) piece.facingEnds[run] = piece.indices.size();
+    }
+    piece.facingPlanes = planes;
+}
+
 }  // namespace
+
+void Piece::ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t>& list) const {
+    const size_t first = list.size();
+    size_t start = 0;
+    for (size_t run = 0; run < facingEnds.size(); ++run) {
+        const float along = eye[run / 2] - facingPlanes[run];
+        if (run % 2 ? along < 0 : along > 0)
+            list.insert(list.end(), indices.begin() + start, indices.begin() + facingEnds[run]);
+        start = facingEnds[run];
+    }
+    list.insert(list.end(), indices.begin() + start, indices.end());
+    for (std::uint32_t& index : std::span(list).subspan(first)) index += offset;
+}
 
 std::vector<Piece> CutIntoPieces(DressedMesh& mesh, std::span<const Bounds> rooms) {
     Cutter cutter(mesh, rooms);
     for (const DressedMesh::Group& group : mesh.groups) {
         for (size_t i = group.first; i < group.first + group.count; i += 3)
             cutter.Add(group.state, {&mesh.indices[i], 3});
+    }
+    for (Piece& piece : cutter.pieces) {
+        if (!piece.state.blended && !piece.state.twoSided) SortByFacing(piece, mesh.vertices);
     }
     return std::move(cutter.pieces);
 }
