@@ -76,6 +76,7 @@ void Character::LogicBodyLookAtPoint() {
     if (Angle(Flat(Owner().Forward()), Normalized(Flat(point - Position()))) > kFacingWithin)
         return TurnToward(point, currentSpeedBodyLookAtPoint);
     isNeedBodyLookAtTarget = false;
+    OnIsLookAtBodyFinished.Raise();
 }
 
 }  // namespace tiptoe

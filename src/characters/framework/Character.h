@@ -35,8 +35,6 @@ public:
     void StopAgent();
 
     void StartBodyLookAtPoint(Object& target, float speed);
-    /// A body turn is under way; a change of state or setting off again ends it.
-    bool IsTurning() const { return isNeedBodyLookAtTarget; }
     /// Still on the way to that point: the agent walks and has not reached it.
     bool IsWalkingTo(Vec3 point) const;
     /// Sent to that point, the agent has walked as far as the floor lets it, which is short of it when it is taken.
@@ -48,6 +46,9 @@ public:
     StateMachine stateMachine;
     Ref<NavAgent> agent;
     Ref<Animator> anim;
+    /// Raised when a body turn has come round to its point; a change of state or setting off again drops the turn
+    /// without it.
+    Event<> OnIsLookAtBodyFinished;
 
 protected:
     /// For the owner's frame: carries a pending body turn on.

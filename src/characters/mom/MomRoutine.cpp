@@ -16,17 +16,18 @@ constexpr int kScoldChildrenLine = 255, kChildrenAnswerLine = 7, kLastWordLine =
 
 void MomCookState::Begin() {
     self.isInterestedInPlayer = false;
+    self.OnIsLookAtBodyFinished.Add(this, &MomCookState::StartCook);
     WalkTo(Point(Mom::kCook), 1);
 }
 
 void MomCookState::End() {
+    self.OnIsLookAtBodyFinished.RemoveAll(this);
     Head().isLookAtTarget = false;
     self.StartEvents("Put Knife");
 }
 
 void MomCookState::OnUpdate() {
     if (Arrives(Point(Mom::kCook))) TurnTo(Point(Mom::kCook), 3);
-    if (HasTurned()) StartCook();
     if (isArrivedAtPoint)
         Head().currentTarget = Point(self.isPlayerBehindWindow ? Mom::kGlanceAtWindow : Mom::kCook).lookAtTransform;
 }

@@ -158,12 +158,13 @@ void MomCheckState::SetOtherRoom() {
     self.GoToWaypoint(Point(room));
 }
 
-void MomWindowState::OnUpdate() {
-    WindowState::OnUpdate();
-    if (IsCurrentState() && HasTurned()) StartChekingWindowCoroutine();
+void MomWindowState::Begin() {
+    self.OnIsLookAtBodyFinished.Add(this, &MomWindowState::FacesWindow);
+    WindowState::Begin();
 }
 
 void MomWindowState::End() {
+    self.OnIsLookAtBodyFinished.RemoveAll(this);
     WindowState::End();
     Music().StartGameplayMusic();
 }

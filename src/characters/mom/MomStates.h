@@ -75,8 +75,9 @@ struct MomMissingPlayerState : StateOf<Mom, MissingPlayerState> {
 /// Her look begins only when she has turned to the window.
 struct MomWindowState : StateOf<Mom, WindowState> {
     MomWindowState() {}
-    void OnUpdate() override;
+    void Begin() override;
     void End() override;
+    void FacesWindow() { StartChekingWindowCoroutine(); }
 };
 
 struct MomCatchState : StateOf<Mom, CatchState> {

@@ -4,7 +4,7 @@ namespace tiptoe {
 
 void ParentState::OnEnter() {
     Log::Info("{} Enter", logName);
-    isArrivedAtPoint = hasTurned = false;
+    isArrivedAtPoint = false;
     Begin();
 }
 
@@ -37,11 +37,6 @@ bool ParentState::Arrives(const ParentWayPoint& point) {
     if (isArrivedAtPoint || !StandsAt(point)) return false;
     parent.StopAgent();
     return isArrivedAtPoint = true;
-}
-
-bool ParentState::HasTurned() {
-    if (!isArrivedAtPoint || hasTurned || parent.IsTurning()) return false;
-    return hasTurned = true;
 }
 
 void ParentState::FaceFriend() {

@@ -35,8 +35,6 @@ protected:
     bool StandsAt(const ParentWayPoint& point) const;
     /// True in the one frame of a visit in which the parent gets there, and stops.
     bool Arrives(const ParentWayPoint& point);
-    /// True in the one frame after an arrival in which the turn it began is over, however it ended.
-    bool HasTurned();
     void TurnTo(const ParentWayPoint& point, float speed) {
         parent.StartBodyLookAtPoint(*point.lookAtTransform, speed);
     }
@@ -61,7 +59,6 @@ private:
     static constexpr float kNearestPlaceLeft = 1;
 
     std::string_view logName, performing;
-    bool hasTurned = false;
 };
 
 /// Makes a state the mother's or the father's own: `self` is that parent.
