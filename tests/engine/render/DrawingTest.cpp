@@ -137,6 +137,37 @@ TEST_F(Drawing, OnlyTheSidesOfABoxThatFaceTheEyeAreSent) {
     }
 }
 
+TEST_F(Drawing, ABevelledBoxLooksTheSameWithoutTheSidesThatFaceAway) {
+    run.OpenText(R"(
+- {name: Eye, Camera: {background: Color}}
+- {name: Box, MeshRenderer: {material: {color: [1, 0, 0]}, parts: [{box: [1, .8, .6], bevel: .02}]}}
+)");
+    RenderSettings::Current().qualityLevel = RenderSettings::kLowest;
+    Material& material = *run.Get<MeshRenderer>("Box").Materials()[0];
+    for (const Vec3 eye : {Vec3(2.5f, 1.5f, -2), Vec3(-0.3f, -2, 2.5f), Vec3(0.1f, 0.2f, -3)}) {
+        const std::string from = fmt::format("from {} {} {}", eye.x, eye.y, eye.z);
+        run["Eye"].SetPosition(eye);
+        run["Eye"].LookAt(Vec3(0), kRight);
+        std::array<Bitmap, 2> pictures;
+        std::array<int, 2> triangles{};
+        // A two-sided surface is drawn whole.
+        for (const bool twoSided : {false, true}) {
+            material.twoSided = twoSided;
+            Draw();
+            pictures[twoSided] = picture;
+            triangles[twoSided] = DrawCounts::Current().triangles;
+        }
+        EXPECT_LT(triangles[0], triangles[1] * 2 / 3) << from;
+        int differing = 0;
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            differing +=
+                Distance(pictures[0].Get(i % kWidth, i / kWidth), pictures[1].Get(i % kWidth, i / kWidth)) > 0.02f;
+        }
+        // A pixel on the outline may go to a back face, as both meet there.
+        EXPECT_LE(differing, 3) << from;
+    }
+}
+
 TEST_F(Drawing, LampsAndSunKeepToTheirSideOfARoomsBox) {
     run.OpenText(R"(
 - {name: Eye, position: [0, 8, 0], rotation: [90, 0, 0], Camera: }

@@ -111,45 +111,51 @@ private:
     Vec3 nudge{0};
 };
 
-/// Which of the six runs the triangle belongs in, or 6 for none.
+/// Which of the runs the triangle belongs in, or none, past the last.
 size_t FacingOf(const Triangle& triangle) {
     constexpr float kStraight = 0.9999f;
     const Vec3 facing = AreaVector(triangle);
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(facing[axis]) >= Length(facing) * kStraight) return axis * 2 + (facing[axis] < 0);
-    }
-    return 6;
+    const auto toward = [&](Vec3 direction) { return glm::dot(facing, direction) >= Length(facing) * kStraight; };
+    return std::ranges::find_if(Piece::kFacings, toward) - Piece::kFacings.begin();
 }
 
 /// Puts the triangles in their runs, each in the order it had.
 void SortByFacing(Piece& piece, std::span<const DrawVertex> vertices) {
-    constexpr size_t kRuns = 7;
-    std::array<std::vector<std::uint32_t>, kRuns> runs;
-    std::array<float, 6> planes{kInfinity, -kInfinity, kInfinity, -kInfinity, kInfinity, -kInfinity};
+    constexpr size_t kFacingCount = Piece::kFacings.size();
+    std::array<std::vector<std::uint32_t>, kFacingCount + 1> runs;
+    piece.facingPlanes.fill(kInfinity);
     for (size_t i = 0; i < piece.indices.size(); i += 3) {
         const Triangle triangle = TriangleAt(vertices, &piece.indices[i]);
         const size_t run = FacingOf(triangle);
         runs[run].insert(runs[run].end(), &piece.indices[i], &piece.indices[i] + 3);
-        if (run == 6) continue;
+        if (run == kFacingCount) continue;
         for (const Vec3 corner : triangle)
-            planes[run] = run % 2 ? std::max(planes[run], corner[run / 2]) : std::min(planes[run], corner[run / 2]);
+            piece.facingPlanes[run] = std::min(piece.facingPlanes[run], glm::dot(corner, Piece::kFacings[run]));
     }
     piece.indices.clear();
-    for (size_t run = 0; run < kRuns; ++run) {
+    for (size_t run = 0; run < runs.size(); ++run) {
         piece.indices.insert(piece.indices.end(), runs[run].begin(), runs[run].end());
-        if (run < 6) piece.facingEnds[run] = piece.indices.size();
+        if (run < kFacingCount) piece.facingEnds[run] = piece.indices.size();
     }
-    piece.facingPlanes = planes;
 }
 
 }  // namespace
+
+const std::array<Vec3, 26> Piece::kFacings = [] {
+    std::array<Vec3, 26> facings;
+    size_t count = 0;
+    for (int i = 0; i < 27; ++i) {
+        const Vec3 direction(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
+        if (direction != Vec3(0)) facings[count++] = glm::normalize(direction);
+    }
+    return facings;
+}();
 
 void Piece::ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t>& list) const {
     const size_t first = list.size();
     size_t start = 0;
     for (size_t run = 0; run < facingEnds.size(); ++run) {
-        const float along = eye[run / 2] - facingPlanes[run];
-        if (run % 2 ? along < 0 : along > 0)
+        if (glm::dot(eye, kFacings[run]) > facingPlanes[run])
             list.insert(list.end(), indices.begin() + start, indices.begin() + facingEnds[run]);
         start = facingEnds[run];
     }

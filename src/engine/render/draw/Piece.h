@@ -14,11 +14,12 @@ struct Piece {
     Bounds bounds;
     /// Opaque triangles big enough to hide things, and level ones big enough to take a blob shadow.
     std::vector<Triangle> screens, floors;
-    /// Unless it is two-sided or see-through, the triangles that face straight along +X, -X, +Y, -Y, +Z and -Z come
-    /// first, a run for each in that order. A run ends at `facingEnds` and lies on the far side of `facingPlanes`, so
-    /// that an eye short of that plane sees only its backs.
-    std::array<size_t, 6> facingEnds{};
-    std::array<float, 6> facingPlanes{};
+    /// Unless it is two-sided or see-through, the triangles that face straight toward one of `kFacings` come first,
+    /// a run for each, as the faces, edges and corners of a box do. A run ends at `facingEnds`, and an eye whose
+    /// distance along its facing is no more than `facingPlanes` sees only its backs.
+    static const std::array<Vec3, 26> kFacings;
+    std::array<size_t, kFacings.size()> facingEnds{};
+    std::array<float, kFacings.size()> facingPlanes{};
 
     /// Appends the indices of the triangles that may face the eye, shifted by `offset`.
     void ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t>& list) const;
