@@ -155,6 +155,7 @@ void Studio::UseSurface(const Lighting& lighting, const DrawState& state, const 
         shader.Set("viewProjection", view->viewProjection);
         shader.Set("eye", view->eye);
         shader.Set("fog", backdrop.fog);
+        shader.Set("picture", kPictureUnit);
     }
     shader.Set("model", model);
     shader.Set("normalMatrix", Mat4(NormalMatrix(model)));
