@@ -54,7 +54,9 @@ void Go(Game& game, Words& words) {
     const bool straight = words.Accept("straight");
     const Goal goal(words);
     TakePosture(pilot, words);
-    const Condition until = words.Accept("until") ? ParseCondition(game, words) : Condition();
+    // Until he must stop short, and fails when he arrives first; unless he may stop short.
+    const bool mustStop = words.Accept("until");
+    const Condition until = mustStop || words.Accept("unless") ? ParseCondition(game, words) : Condition();
 
     Journey::Plan plan;
     plan.goal = [&] { return goal.Position(); };
@@ -69,7 +71,7 @@ void Go(Game& game, Words& words) {
 
     LettingGoAfter(pilot, [&] {
         Journey(pilot, plan).Walk();
-        if (until && !until().holds) throw Failure("he has arrived, but {}", until().finding);
+        if (mustStop && !until().holds) throw Failure("he has arrived, but {}", until().finding);
     });
 }
 
@@ -96,7 +98,9 @@ void Slot(Game& game, Words& words) {
 
 VerbList WalkVerbs() {
     return {
-        {"go", "[straight] (OBJECT | X Y Z) [running | crouching | standing] [until CONDITION] [within SECONDS]", Go},
+        {"go",
+         "[straight] (OBJECT | X Y Z) [running | crouching | standing] [until | unless CONDITION] [within SECONDS]",
+         Go},
         {"face", "OBJECT | X Y Z", Face},
         {"use", "", Use},
         {"slot", "N", Slot},
