@@ -49,13 +49,25 @@ void CapsuleMover::StepOutOfOverlaps() {
     for (int attempt = 0; attempt < kMaxSlides; ++attempt) {
         const Piece self = Capsule();
         Touch deepest{.distance = -kAllowedOverlap};
-        ForEachPieceIn(self.Bounds(), filter, [&](const Proxy&, const Piece& piece) {
+        const Proxy* deepestIn = nullptr;
+        ForEachPieceIn(self.Bounds(), filter, [&](const Proxy& proxy, const Piece& piece) {
+            if (std::ranges::find(pinnedBy, &proxy) != pinnedBy.end()) return;
             const std::optional<Touch> gap = Gap(self, piece);
-            if (gap && gap->distance < deepest.distance) deepest = *gap;
+            if (gap && gap->distance < deepest.distance) {
+                deepest = *gap;
+                deepestIn = &proxy;
+            }
         });
-        if (deepest.distance == -kAllowedOverlap) return;
-        // Gliding, not jumping: a door that squeezes the capsule against a wall must not press it through.
-        Glide(FromBullet(deepest.normal) * -deepest.distance);
+        if (!deepestIn) return;
+        Vec3 push = FromBullet(deepest.normal) * -deepest.distance;
+        if (!deepestIn->IsMoving()) {
+            // Gliding, not jumping: a door that squeezes the capsule against a wall must not press it through.
+            Glide(push);
+        } else if (Advance(push)) {
+            // Something that moved into him, such as a door swung open against him in a narrow place, and he has
+            // no room to give way: it does not keep him, and he may walk out of it.
+            pinnedBy.push_back(deepestIn);
+        }
     }
 }
 
@@ -64,7 +76,7 @@ std::optional<RayHit> CapsuleMover::Advance(Vec3& motion) {
     if (distance < kNegligible) return {};
     const Vec3 direction = motion / distance;
     const std::optional<RayHit> hit =
-        FirstInSweep(Capsule(), direction, distance, filter, StartInside::BlockGoingDeeper);
+        FirstInSweep(Capsule(), direction, distance, filter, StartInside::BlockGoingDeeper, pinnedBy);
     const Vec3 covered = hit ? direction * hit->distance : motion;
     center += covered;
     motion -= covered;

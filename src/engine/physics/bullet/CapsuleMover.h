@@ -39,6 +39,9 @@ private:
     /// The upward part of the normal of the steepest slope that can be walked on.
     const float leastFlatness;
     Vec3 center;
+    /// What moves and has squeezed the capsule against something else, so that it could not step out: it may walk
+    /// out of these.
+    std::vector<const Proxy*> pinnedBy;
     bool isGrounded = false;
 };
 

@@ -4,12 +4,12 @@ namespace tiptoe::bullet {
 
 namespace {
 
-/// `test(piece, distance)` says where the thing that is cast meets a piece.
+/// `test(proxy, piece, distance)` says where the thing that is cast meets a piece.
 template <class Test>
 std::optional<RayHit> First(const Aabb& start, Vec3 direction, float distance, const Filter& filter, Test test) {
     std::optional<RayHit> first;
     ForEachPieceAlong(start, ToBullet(direction), distance, filter, [&](const Proxy& proxy, const Piece& piece) {
-        const std::optional<Touch> touch = test(piece, distance);
+        const std::optional<Touch> touch = test(proxy, piece, distance);
         if (!touch) return;
         // Of two that are equally near, such as a rug let into a floor, the newer is met.
         if (first && touch->distance == distance && proxy.Serial() < Proxy::Of(*first->collider).Serial()) return;
@@ -38,15 +38,16 @@ Aabb RayStart(Vec3 origin) {
 }
 
 std::optional<RayHit> FirstOnRay(Vec3 origin, Vec3 direction, float distance, const Filter& filter) {
-    return First(RayStart(origin), direction, distance, filter, [&](const Piece& piece, float reach) {
+    return First(RayStart(origin), direction, distance, filter, [&](const Proxy&, const Piece& piece, float reach) {
         return CastRay(ToBullet(origin), ToBullet(direction), reach, piece);
     });
 }
 
 std::optional<RayHit> FirstInSweep(const Piece& mover, Vec3 direction, float distance, const Filter& filter,
-                                   StartInside startInside) {
-    return First(mover.Bounds(), direction, distance, filter, [&](const Piece& piece, float reach) {
-        return Sweep(mover, ToBullet(direction), reach, piece, startInside);
+                                   StartInside startInside, std::span<const Proxy* const> leftFreely) {
+    return First(mover.Bounds(), direction, distance, filter, [&](const Proxy& proxy, const Piece& piece, float reach) {
+        const bool isLeftFreely = std::ranges::find(leftFreely, &proxy) != leftFreely.end();
+        return Sweep(mover, ToBullet(direction), reach, piece, isLeftFreely ? StartInside::Ignore : startInside);
     });
 }
 

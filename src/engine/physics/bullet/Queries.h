@@ -45,8 +45,9 @@ void ForEachPieceAlong(const Aabb& start, const btVector3& direction, const floa
 
 /// What a point, or a convex piece, first meets on its way along a unit vector.
 std::optional<RayHit> FirstOnRay(Vec3 origin, Vec3 direction, float distance, const Filter& filter);
+/// A piece of one of the `leftFreely` proxies that the mover starts inside is no obstacle to it.
 std::optional<RayHit> FirstInSweep(const Piece& mover, Vec3 direction, float distance, const Filter& filter,
-                                   StartInside startInside);
+                                   StartInside startInside, std::span<const Proxy* const> leftFreely = {});
 
 /// The box that a ray starts from: not quite a point, so that it meets what is perfectly flat.
 Aabb RayStart(Vec3 origin);
