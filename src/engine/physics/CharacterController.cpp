@@ -20,7 +20,7 @@ void CharacterController::Move(Vec3 displacement) {
     if (displacement == Vec3(0)) return;
 
     hits.clear();
-    bullet::CapsuleMover mover(*this, hits);
+    bullet::CapsuleMover mover(*this, hits, pinnedBy);
     const Vec3 covered = mover.Move(displacement);
     isGrounded = mover.IsGrounded();
     if (Time::Delta() > 0) velocity = covered / Time::Delta();

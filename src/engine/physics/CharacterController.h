@@ -8,7 +8,9 @@
 namespace tiptoe {
 
 /// An upright capsule that goes where it is told as far as the world lets it: it slides along walls, climbs small
-/// steps and gentle slopes, and gives way to doors and people that push into it. It knows no gravity of its own.
+/// steps and gentle slopes, and gives way to doors and people that push into it. One that has pinned it where it has
+/// no room to give way, as a door swung open in a narrow gap, does not keep it: it walks out of that. It knows no
+/// gravity of its own.
 /// Setting the object's position teleports it.
 class CharacterController : public CapsuleCollider {
 public:
@@ -32,6 +34,8 @@ private:
     bool isGrounded = false;
     Vec3 velocity{0};
     std::vector<RayHit> hits;
+    /// What moved into it and pinned it, until it is out of each.
+    std::vector<Ref<Collider>> pinnedBy;
 };
 
 }  // namespace tiptoe

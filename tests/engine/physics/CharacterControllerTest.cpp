@@ -111,16 +111,17 @@ TEST(CharacterController, GivesWayToADoorButIsNotPressedThroughTheWall) {
     EXPECT_NEAR(farthest, 0.715f, 0.01f);
 }
 
-TEST(CharacterController, WalksOutOfADoorThatPinsItInANarrowingGap) {
-    // A wall to his left, and a door swung in on his right whose free edge leans toward the wall: the way out ahead
-    // is narrower than he is.
-    Course course(
-        Box({-0.3f, 1, 0}, {0.1f, 2, 10}) +
-        "- { name: Door, position: [1, 1, 0], rotation: [0, 10, 0], BoxCollider: { size: [0.1, 2, 1.2] } }\n");
+TEST(CharacterController, WalksOutOfADoorThatPinsItWhereItHasNoRoomToGiveWay) {
+    // Beside a cupboard by the wall, in a gap narrower than he is, its door swings in and presses him to the wall, its
+    // free edge leaning toward it: the way out ahead is narrower than he is too.
+    Course course(Box({-0.3f, 1, 0}, {0.1f, 2, 10}) + Box({0.74f, 1, 1.1f}, {1, 2, 2}) +
+                  "- { name: Door, position: [1, 1, -0.3], rotation: [0, 10, 0], BoxCollider: { size: [0.1, 2, 1] } "
+                  "}\n");
     for (int frame = 0; frame <= 20; ++frame) {
-        course.run["Door"].SetPosition({1 - frame * 0.04f, 1, 0});
+        course.run["Door"].SetPosition({1 - frame * 0.04f, 1, -0.3f});
         course.Walk({}, TestRun::kFrame);
     }
+    course.Walk({}, 0.5f);
     EXPECT_NEAR(course.controller.Owner().Position().x, 0.01f, 0.005f);
     EXPECT_LT(course.Walk({0, 0, -2}, 2).z, -1.5f);
 }

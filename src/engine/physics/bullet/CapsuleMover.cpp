@@ -19,9 +19,11 @@ Vec3 AlongPlane(Vec3 motion, Vec3 normal) { return motion - normal * glm::dot(mo
 
 }  // namespace
 
-CapsuleMover::CapsuleMover(const CharacterController& controller, std::vector<RayHit>& hits)
+CapsuleMover::CapsuleMover(const CharacterController& controller, std::vector<RayHit>& hits,
+                           std::vector<Ref<Collider>>& pinnedBy)
     : controller(controller),
       hits(hits),
+      pinnedBy(pinnedBy),
       filter{TheWorld().matrix.TouchedBy(controller.Owner().GetLayer()), Triggers::Ignore, &controller.Owner()},
       size(controller.Radius(), controller.Height(), controller.Owner().WorldScale()),
       capsule(size.radius + controller.skinWidth, size.length),
@@ -46,12 +48,13 @@ Vec3 CapsuleMover::Move(Vec3 displacement) {
 }
 
 void CapsuleMover::StepOutOfOverlaps() {
+    KeepPinnersStillIn();
     for (int attempt = 0; attempt < kMaxSlides; ++attempt) {
         const Piece self = Capsule();
         Touch deepest{.distance = -kAllowedOverlap};
         const Proxy* deepestIn = nullptr;
         ForEachPieceIn(self.Bounds(), filter, [&](const Proxy& proxy, const Piece& piece) {
-            if (std::ranges::find(pinnedBy, &proxy) != pinnedBy.end()) return;
+            if (std::ranges::find(pinners, &proxy) != pinners.end()) return;
             const std::optional<Touch> gap = Gap(self, piece);
             if (gap && gap->distance < deepest.distance) {
                 deepest = *gap;
@@ -59,16 +62,31 @@ void CapsuleMover::StepOutOfOverlaps() {
             }
         });
         if (!deepestIn) return;
-        Vec3 push = FromBullet(deepest.normal) * -deepest.distance;
-        if (!deepestIn->IsMoving()) {
-            // Gliding, not jumping: a door that squeezes the capsule against a wall must not press it through.
-            Glide(push);
-        } else if (Advance(push)) {
-            // Something that moved into him, such as a door swung open against him in a narrow place, and he has
-            // no room to give way: it does not keep him, and he may walk out of it.
-            pinnedBy.push_back(deepestIn);
+        // Gliding, not jumping: a door that squeezes the capsule against a wall must not press it through.
+        const Vec3 before = center;
+        Glide(FromBullet(deepest.normal) * -deepest.distance);
+        // Something that moved into it, as a door swung open in a gap too narrow to give way in, does not keep it.
+        if (Length(center - before) < kNegligible && deepestIn->IsMoving()) {
+            pinnedBy.push_back(&deepestIn->GetCollider());
+            pinners.push_back(deepestIn);
         }
     }
+}
+
+void CapsuleMover::KeepPinnersStillIn() {
+    TheWorld().CatchUp();
+    const Piece self = Capsule();
+    std::erase_if(pinnedBy, [&](const Ref<Collider>& pinner) {
+        bool isIn = false;
+        if (pinner && Proxy::Of(*pinner).IsInWorld()) {
+            Proxy::Of(*pinner).ForEachPiece(self.Bounds(), [&](const Piece& piece) {
+                const std::optional<Touch> gap = Gap(self, piece);
+                isIn = isIn || (gap && gap->distance < -kAllowedOverlap);
+            });
+        }
+        if (isIn) pinners.push_back(&Proxy::Of(*pinner));
+        return !isIn;
+    });
 }
 
 std::optional<RayHit> CapsuleMover::Advance(Vec3& motion) {
@@ -76,7 +94,7 @@ std::optional<RayHit> CapsuleMover::Advance(Vec3& motion) {
     if (distance < kNegligible) return {};
     const Vec3 direction = motion / distance;
     const std::optional<RayHit> hit =
-        FirstInSweep(Capsule(), direction, distance, filter, StartInside::BlockGoingDeeper, pinnedBy);
+        FirstInSweep(Capsule(), direction, distance, filter, StartInside::BlockGoingDeeper, pinners);
     const Vec3 covered = hit ? direction * hit->distance : motion;
     center += covered;
     motion -= covered;

@@ -8,8 +8,9 @@ namespace tiptoe::bullet {
 /// One move of a character controller: out of whatever has pushed into it, then up, sideways and down.
 class CapsuleMover {
 public:
-    /// Contacts are appended to `hits`.
-    CapsuleMover(const CharacterController& controller, std::vector<RayHit>& hits);
+    /// Contacts are appended to `hits`. `pinnedBy` is kept from one move to the next.
+    CapsuleMover(const CharacterController& controller, std::vector<RayHit>& hits,
+                 std::vector<Ref<Collider>>& pinnedBy);
 
     /// Returns how far the capsule really got.
     Vec3 Move(Vec3 displacement);
@@ -17,6 +18,8 @@ public:
 
 private:
     void StepOutOfOverlaps();
+    /// Forgets those that pinned it and that it is out of now.
+    void KeepPinnersStillIn();
     /// Goes as far as it can in a straight line, and leaves in `motion` what is left over.
     std::optional<RayHit> Advance(Vec3& motion);
     /// Follows whatever it meets.
@@ -33,15 +36,15 @@ private:
 
     const CharacterController& controller;
     std::vector<RayHit>& hits;
+    std::vector<Ref<Collider>>& pinnedBy;
+    /// The same, as the sweeps see them.
+    std::vector<const Proxy*> pinners;
     const Filter filter;
     const CapsuleSize size;
     const btCapsuleShape capsule;
     /// The upward part of the normal of the steepest slope that can be walked on.
     const float leastFlatness;
     Vec3 center;
-    /// What moves and has squeezed the capsule against something else, so that it could not step out: it may walk
-    /// out of these.
-    std::vector<const Proxy*> pinnedBy;
     bool isGrounded = false;
 };
 
