@@ -35,6 +35,7 @@ Run::Run(const TypeRegistry& types, RunOptions runOptions) : types(types), optio
 Run::~Run() {
     PerRun<World>().ClearEverything();
     detail::EndRun();
+    Faults::ReportRepeats();
     current = nullptr;
 }
 
