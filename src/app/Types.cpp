@@ -20,6 +20,7 @@
 #include "frontend/hud/Types.h"
 #include "frontend/menus/Types.h"
 #include "frontend/props/Types.h"
+#include "monetisation/analytics/Types.h"
 #include "monetisation/placement/Types.h"
 #include "monetisation/services/Types.h"
 #include "prank/Types.h"
@@ -60,6 +61,7 @@ TypeRegistry RegisterAll() {
     RegisterGiftTypes(types);
     RegisterAdPlacementTypes(types);
     RegisterAppServiceTypes(types);
+    RegisterAnalyticsTypes(types);
     RegisterPrankTypes(types);
     RegisterOtherCharacterTypes(types);
     RegisterCreatureTypes(types);
