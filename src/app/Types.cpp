@@ -22,6 +22,7 @@
 #include "frontend/props/Types.h"
 #include "monetisation/analytics/Types.h"
 #include "monetisation/placement/Types.h"
+#include "monetisation/promotion/Types.h"
 #include "monetisation/services/Types.h"
 #include "prank/Types.h"
 #include "world/audio/Types.h"
@@ -62,6 +63,7 @@ TypeRegistry RegisterAll() {
     RegisterAdPlacementTypes(types);
     RegisterAppServiceTypes(types);
     RegisterAnalyticsTypes(types);
+    RegisterPromotionTypes(types);
     RegisterPrankTypes(types);
     RegisterOtherCharacterTypes(types);
     RegisterCreatureTypes(types);

@@ -3,7 +3,7 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
-#include "monetisation/analytics/TOLVAnalytics.h"
+#include "monetisation/ads/AnalyticsDoor.h"
 
 namespace tiptoe::AdsManager {
 namespace {
@@ -12,13 +12,7 @@ void Drop(std::string_view request) { Log::Info("No ad layer for: {}", request);
 
 }  // namespace
 
-void Analytics(std::string_view str) {
-    try {
-        TOLVAnalytics::Instance().LogScreen(str);
-    } catch (const std::exception& failure) {
-        Log::Info("The analytics event {} was not sent: {}", str, failure.what());
-    }
-}
+void Analytics(std::string_view str) { AnalyticsDoor::LogScreen(str); }
 
 void Interstitial_Ad() { Drop("interstitial"); }
 

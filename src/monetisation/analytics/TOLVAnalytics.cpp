@@ -1,6 +1,7 @@
 #include "monetisation/analytics/TOLVAnalytics.h"
 
 #include "engine/base/Fault.h"
+#include "monetisation/ads/AddIds.h"
 #include "monetisation/analytics/AnalyticsSdk.h"
 #include "monetisation/analytics/AttributionSdk.h"
 
@@ -86,7 +87,8 @@ void TenjinAnalytics::OnStart() {
 
 Sequence TenjinAnalytics::Connect() {
     co_await Seconds(kAttributionDelay);
-    tenjin = &AttributionSdk::GetInstance(SdkKey);
+    // The build's key, from the ad configuration; it is never logged.
+    tenjin = &AttributionSdk::GetInstance(AddIds::Get().TenjinSdkId);
     tenjin->SetAppStoreType(AttributionSdk::AppStoreType::GooglePlay);
     tenjin->Connect();
 }

@@ -40,8 +40,6 @@ class TenjinAnalytics : public Component {
 public:
     static void Describe(Type<TenjinAnalytics>& type);
     static inline Ref<TenjinAnalytics> Instance;
-    /// The build's attribution key, which the ad configuration provides; it is never logged.
-    static inline std::string SdkKey;
 
     void OnCreate() override;
     void OnStart() override;

@@ -11,6 +11,7 @@
 #include "engine/platform/Prefs.h"
 #include "frontend/guide/HintManagerV2.h"
 #include "frontend/hud/UiManager.h"
+#include "monetisation/ads/AddIds.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/analytics/AnalyticsSdk.h"
 #include "monetisation/analytics/AttributionSdk.h"
@@ -91,8 +92,9 @@ TEST(AnalyticsTest, AFolderThatTakesNoFileFailsTheCheckAndLosesEventsWithOneWarn
 }
 
 TEST(AttributionTest, ConnectsOnceAfterATenthOfASecondAndASecondCopyDoesNothing) {
-    TenjinAnalytics::SdkKey = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
-    TestRun run("[{ prefab: Analytics }, { name: Copy, TenjinAnalytics: }]");
+    TestRun run;
+    AddIds::Get().TenjinSdkId = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
+    run.OpenText("[{ prefab: Analytics }, { name: Copy, TenjinAnalytics: }]");
     run.Play(0.05f);
     EXPECT_TRUE(AttributionSdk::Calls().empty());
     run.Play(0.1f);
@@ -107,13 +109,13 @@ TEST(AttributionTest, ConnectsOnceAfterATenthOfASecondAndASecondCopyDoesNothing)
 }
 
 TEST(AttributionTest, AMalformedKeyConnectsNothingAndIsNeverLogged) {
-    TenjinAnalytics::SdkKey = "not-a-key-secret";
-    TestRun run("[{ prefab: Analytics }]");
+    TestRun run;
+    AddIds::Get().TenjinSdkId = "not-a-key-secret";
+    run.OpenText("[{ prefab: Analytics }]");
     run.Play(0.2f);
     EXPECT_FALSE(TenjinAnalytics::Instance->GetTenjin()->IsConnected());
     EXPECT_TRUE(run.Logged("The attribution key is not a key"));
     for (const std::string& line : run.LogLines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
-    TenjinAnalytics::SdkKey.clear();
 }
 
 // The events of the house, as its own code raises them, reach the file through the facade.
