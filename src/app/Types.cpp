@@ -20,7 +20,9 @@
 #include "frontend/hud/Types.h"
 #include "frontend/menus/Types.h"
 #include "frontend/props/Types.h"
+#include "monetisation/analytics/Types.h"
 #include "monetisation/placement/Types.h"
+#include "monetisation/promotion/Types.h"
 #include "monetisation/services/Types.h"
 #include "prank/Types.h"
 #include "world/audio/Types.h"
@@ -60,6 +62,8 @@ TypeRegistry RegisterAll() {
     RegisterGiftTypes(types);
     RegisterAdPlacementTypes(types);
     RegisterAppServiceTypes(types);
+    RegisterAnalyticsTypes(types);
+    RegisterPromotionTypes(types);
     RegisterPrankTypes(types);
     RegisterOtherCharacterTypes(types);
     RegisterCreatureTypes(types);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/assets/Content.h"
+#include "monetisation/ads/AdsSettings.h"
 
 namespace tiptoe {
 namespace {
@@ -18,11 +19,15 @@ std::filesystem::path MakeTemporaryFolder() {
 }  // namespace
 
 TestRun::TestRun(std::string_view scene, RunOptions options, TypeRegistry testTypes) : types(std::move(testTypes)) {
-    earlierSink = Log::SetSink([this](Log::Level level, std::string_view line) {
+    earlierSink = Log::SetCapture([this](Log::Level level, std::string_view line) {
         log.emplace_back(line);
         if (level == Log::Level::Error) errors.emplace_back(line);
     });
-    if (options.dataFolder.empty()) options.dataFolder = temporaryFolder = MakeTemporaryFolder();
+    if (options.dataFolder.empty()) {
+        options.dataFolder = temporaryFolder = MakeTemporaryFolder();
+        // A test of ads gives its own settings.
+        AdsSettings::Silence(temporaryFolder);
+    }
     run = std::make_unique<Run>(types, std::move(options));
     if (!scene.empty()) OpenText(scene);
 }

@@ -8,16 +8,21 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Ui.h"
+#include "monetisation/ads/AdsSettings.h"
 
 namespace tiptoe::playtest {
 
 int Game::FramesIn(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * kFrameRate))); }
 
 Game::Game(GameOptions given) : options(std::move(given)) {
-    if (options.run.dataFolder.empty()) options.run.dataFolder = freshDataFolder.Path();
+    if (options.run.dataFolder.empty()) {
+        options.run.dataFolder = freshDataFolder.Path();
+        // Test ads only where a script asks for them, with `ads on`.
+        AdsSettings::Silence(options.run.dataFolder);
+    }
     if (!options.shotFolder.empty()) photographer = std::make_unique<Photographer>(options.shotFolder);
     run = std::make_unique<Run>(GameTypes(), options.run);
-    earlierSink = Log::SetSink([this](Log::Level level, std::string_view line) { Record(level, line); });
+    earlierSink = Log::SetCapture([this](Log::Level level, std::string_view line) { Record(level, line); });
 }
 
 Game::~Game() {

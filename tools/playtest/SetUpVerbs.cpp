@@ -5,9 +5,11 @@
 #include "Verbs.h"
 #include "app/ScreenSize.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
+#include "monetisation/ads/AdsSettings.h"
 
 namespace tiptoe::playtest {
 namespace {
@@ -60,6 +62,16 @@ void OpenScene(Game& game, Words& words) {
 
 void Restart(Game& game, Words&) { game.Restart(); }
 
+void Ads(Game&, Words& words) {
+    const bool on = words.Accept("on");
+    if (!on) words.Expect("off");
+    if (on) {
+        std::filesystem::remove(DataFolder::Path() / AdsSettings::kFile);
+    } else {
+        AdsSettings::Silence(DataFolder::Path());
+    }
+}
+
 void Background(Game& game, Words&) {
     Application::SetPaused(true);
     Application::SetPaused(false);
@@ -76,6 +88,7 @@ VerbList SetUpVerbs() {
         {"language", "CODE", Language, SetUp},
         {"memory", "MEGABYTES", Memory, SetUp},
         {"clock", "YYYY-MM-DD HH:MM", SetClock, SetUp},
+        {"ads", "on|off", Ads, SetUp},
         {"scene", "[NAME]", OpenScene, SetUp},
         {"size", "WxH", Size},
         {"restart", "", Restart},

@@ -14,6 +14,13 @@ using Sink = std::function<void(Level, std::string_view)>;
 Sink SetSink(Sink sink);
 void Write(Level level, std::string_view line);
 
+/// Drops informational lines for the rest of the run, or lets them through again. Warnings and errors always pass,
+/// and so does the whole log to a sink that captures it for a test.
+void SetInfoEnabled(bool on);
+bool InfoEnabled();
+/// As SetSink, for a sink that must see every line whatever the switch says.
+Sink SetCapture(Sink sink);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));

@@ -3,6 +3,7 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
+#include "monetisation/ads/AnalyticsDoor.h"
 
 namespace tiptoe::AdsManager {
 namespace {
@@ -11,7 +12,7 @@ void Drop(std::string_view request) { Log::Info("No ad layer for: {}", request);
 
 }  // namespace
 
-void Analytics(std::string_view str) { Drop(fmt::format("analytics event {}", str)); }
+void Analytics(std::string_view str) { AnalyticsDoor::LogScreen(str); }
 
 void Interstitial_Ad() { Drop("interstitial"); }
 

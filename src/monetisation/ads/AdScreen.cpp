@@ -1,0 +1,162 @@
+#include "monetisation/ads/AdScreen.h"
+
+#include "engine/scene/Find.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+
+namespace tiptoe {
+namespace {
+
+constexpr float kBannerHeightShare = 50.f / 320;
+constexpr float kMrecHeightShare = 250.f / 300;
+constexpr float kEdgeMargin = 12;
+
+Align AlignOf(BannerPlace place) {
+    switch (place) {
+        case BannerPlace::TopLeft: return Align::TopLeft;
+        case BannerPlace::TopRight: return Align::TopRight;
+        case BannerPlace::BottomLeft: return Align::BottomLeft;
+        case BannerPlace::Centre: return Align::Centre;
+        case BannerPlace::TopCentre: break;
+    }
+    return Align::Top;
+}
+
+}  // namespace
+
+void AdScreen::Describe(Type<AdScreen>& type) {
+    using T = AdScreen;
+    type.Field("fullScreen", &T::fullScreen).Field("networkText", &T::networkText);
+    type.Field("formatText", &T::formatText).Field("closeButton", &T::closeButton).Field("closeText", &T::closeText);
+    type.Field("rewardRow", &T::rewardRow).Field("rewardBar", &T::rewardBar).Field("rewardText", &T::rewardText);
+    type.Field("bannerTemplate", &T::bannerTemplate).Field("mrecTemplate", &T::mrecTemplate);
+    type.Field("banners", &T::banners_).Field("rating", &T::rating);
+    type.Operation("CloseFullScreen", &T::CloseFullScreen).Operation("AnswerRating", &T::AnswerRating);
+}
+
+void AdScreen::OnCreate() {
+    if (!Instance) Instance = *this;
+    fullScreen->SetActive(false);
+    rating->SetActive(false);
+}
+
+bool AdScreen::OpenFullScreen(FullScreenAd ad) {
+    if (fullScreenOpen) return false;
+    current = std::move(ad);
+    fullScreenOpen = true;
+    rewardGiven = false;
+    openedAt = Time::RealNow();
+    scaleBefore = Time::Scale();
+    Time::SetScale(0);
+    const bool rewarded = current.format == AdFormat::Rewarded;
+    networkText->SetText(current.network);
+    formatText->SetText(rewarded ? "Rewarded test ad" : "Interstitial test ad");
+    rewardRow->SetActive(rewarded);
+    rewardBar->SetValueSilently(0);
+    rewardText->SetText(fmt::format("Watch for {} seconds to earn the reward", kRewardAfter));
+    ShowCount();
+    fullScreen->SetActive(true);
+    return true;
+}
+
+void AdScreen::OnUpdate() {
+    if (!fullScreenOpen) return;
+    ShowCount();
+    if (current.format != AdFormat::Rewarded || rewardGiven) return;
+    const float watched = static_cast<float>(Time::RealNow() - openedAt);
+    rewardBar->SetValueSilently(std::min(watched / kRewardAfter, 1.f));
+    if (watched < kRewardAfter) return;
+    rewardGiven = true;
+    rewardText->SetText("Reward earned: close the ad to collect it");
+    if (current.onReward) current.onReward();
+}
+
+void AdScreen::ShowCount() {
+    // A rewarded ad may be left at any time, at the cost of its reward.
+    const float left = current.format == AdFormat::Rewarded ? 0 : kCloseAfter - float(Time::RealNow() - openedAt);
+    closeButton->SetInteractable(left <= 0);
+    closeText->SetText(left <= 0 ? std::string("Close") : fmt::format("Close in {}", static_cast<int>(left) + 1));
+}
+
+void AdScreen::CloseFullScreen() {
+    if (!fullScreenOpen || !closeButton->IsInteractable()) return;
+    FinishFullScreen();
+}
+
+void AdScreen::FinishFullScreen() {
+    fullScreenOpen = false;
+    fullScreen->SetActive(false);
+    // Whoever changed the time scale meanwhile has the last word.
+    if (Time::Scale() == 0) Time::SetScale(scaleBefore);
+    std::function<void()> closed = std::move(current.onClosed);
+    current = {};
+    if (closed) closed();
+}
+
+void AdScreen::PlaceBanner(const void* owner, const std::string& unit, const std::string& network, AdFormat format,
+                           BannerPlace place, float width, std::function<void()> onClick) {
+    RemoveBanner(owner, unit);
+    const bool mrec = format == AdFormat::Mrec;
+    Object& panel = Instantiate(mrec ? *mrecTemplate : *bannerTemplate, banners_.Get());
+    Widget& widget = panel.Require<Widget>();
+    Sizing sizing = widget.GetSizing();
+    sizing.anchor = AlignOf(place);
+    sizing.size = Vec2(width, width * (mrec ? kMrecHeightShare : kBannerHeightShare));
+    const float margin = place == BannerPlace::TopCentre || place == BannerPlace::Centre ? 0 : kEdgeMargin;
+    sizing.margin = Insets{Vec2(margin), Vec2(margin)};
+    widget.SetSizing(sizing);
+    if (Object* label = panel.FindDescendant("Network")) label->Require<Text>().SetText(network);
+    if (Object* label = panel.FindDescendant("Kind")) {
+        label->Require<Text>().SetText(mrec ? "Test ad · MREC" : fmt::format("Test ad · banner {}", width));
+    }
+    panel.SetActive(true);
+    panel.Require<Button>().onClick.Add(this, [this, &panel] { ClickBanner(panel); });
+    banners.push_back({owner, unit, panel, std::move(onClick)});
+}
+
+void AdScreen::ClickBanner(Object& panel) {
+    for (const Placed& placed : banners) {
+        if (placed.panel.Get() == &panel && placed.onClick) return placed.onClick();
+    }
+}
+
+void AdScreen::RemoveBanner(const void* owner, const std::string& unit) {
+    std::erase_if(banners, [&](const Placed& placed) {
+        if (placed.owner != owner || placed.unit != unit) return false;
+        if (placed.panel) placed.panel->Destroy();
+        return true;
+    });
+}
+
+void AdScreen::Forget(const void* owner) {
+    std::erase_if(banners, [&](const Placed& placed) {
+        if (placed.owner != owner) return false;
+        if (placed.panel) placed.panel->Destroy();
+        return true;
+    });
+    if (fullScreenOpen && current.owner == owner) {
+        current.onClosed = nullptr;
+        current.onReward = nullptr;
+        FinishFullScreen();
+    }
+}
+
+void AdScreen::ShowRating(std::function<void(bool)> onResult) {
+    ratingResult = std::move(onResult);
+    rating->SetActive(true);
+}
+
+bool AdScreen::IsRatingOpen() const { return rating->IsActiveSelf(); }
+
+void AdScreen::AnswerRating(bool rated) {
+    if (!IsRatingOpen()) return;
+    rating->SetActive(false);
+    std::function<void(bool)> result = std::move(ratingResult);
+    ratingResult = nullptr;
+    if (result) result(rated);
+}
+
+}  // namespace tiptoe

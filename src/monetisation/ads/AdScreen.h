@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "monetisation/ads/LocalAdNetwork.h"
+
+namespace tiptoe {
+
+class Button;
+class Slider;
+class Text;
+
+/// Where the local networks draw their test ads: a full-screen card for interstitials and rewarded ads, strips at
+/// the top edge for banners, a box for the MREC, and the rating dialog. Every one of them says plainly that it is a
+/// test ad, and of which network. A full-screen card holds the game still until it is closed.
+class AdScreen : public Component {
+public:
+    static void Describe(Type<AdScreen>& type);
+    static inline Ref<AdScreen> Instance;
+
+    /// Until the count has run out, an interstitial cannot be closed.
+    static constexpr float kCloseAfter = 3;
+    /// How long a rewarded ad must be watched for its reward.
+    static constexpr float kRewardAfter = 5;
+
+    struct FullScreenAd {
+        const void* owner = nullptr;
+        std::string network;
+        AdFormat format = AdFormat::Interstitial;
+        std::function<void()> onReward, onClosed;
+    };
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    /// False when a card is up already.
+    bool OpenFullScreen(FullScreenAd ad);
+    bool IsFullScreenOpen() const { return fullScreenOpen; }
+    /// The card's close button.
+    void CloseFullScreen();
+
+    void PlaceBanner(const void* owner, const std::string& unit, const std::string& network, AdFormat format,
+                     BannerPlace place, float width, std::function<void()> onClick);
+    void RemoveBanner(const void* owner, const std::string& unit);
+    int BannersShown() const { return static_cast<int>(banners.size()); }
+    /// Drops every panel and pending call of a network that is gone.
+    void Forget(const void* owner);
+
+    /// The rating dialog; the answer is true when the player chose to rate.
+    void ShowRating(std::function<void(bool rated)> onResult);
+    void AnswerRating(bool rated);
+    bool IsRatingOpen() const;
+
+private:
+    struct Placed {
+        const void* owner;
+        std::string unit;
+        Ref<Object> panel;
+        std::function<void()> onClick;
+    };
+
+    void ShowCount();
+    void FinishFullScreen();
+    void ClickBanner(Object& panel);
+
+    Ref<Object> fullScreen, rewardRow, bannerTemplate, mrecTemplate, banners_, rating;
+    Ref<Text> networkText, formatText, closeText, rewardText;
+    Ref<Button> closeButton;
+    Ref<Slider> rewardBar;
+
+    FullScreenAd current;
+    bool fullScreenOpen = false, rewardGiven = false;
+    double openedAt = 0;
+    float scaleBefore = 1;
+    std::vector<Placed> banners;
+    std::function<void(bool)> ratingResult;
+};
+
+}  // namespace tiptoe

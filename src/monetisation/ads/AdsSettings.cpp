@@ -1,0 +1,152 @@
+#include "monetisation/ads/AdsSettings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/assets/Content.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/platform/DataFolder.h"
+
+namespace tiptoe {
+namespace {
+
+using Json = nlohmann::json;
+
+void Read(const Json& object, std::string_view key, std::string& into) {
+    const auto found = object.find(key);
+    if (found != object.end() && found->is_string()) into = found->get<std::string>();
+}
+
+void Read(const Json& object, std::string_view key, float& into) {
+    const auto found = object.find(key);
+    if (found != object.end() && found->is_number()) into = found->get<float>();
+}
+
+void Read(const Json& object, std::string_view key, bool& into) {
+    const auto found = object.find(key);
+    if (found != object.end() && found->is_boolean()) into = found->get<bool>();
+}
+
+const Json& Section(const Json& object, std::string_view key) {
+    static const Json empty = Json::object();
+    const auto found = object.find(key);
+    return found != object.end() && found->is_object() ? *found : empty;
+}
+
+TestNetworkSettings ReadNetwork(const Json& object) {
+    TestNetworkSettings network;
+    Read(object, "name", network.name);
+    Read(object, "key", network.key);
+    Read(object, "initSeconds", network.initSeconds);
+    for (int i = 0; i < kAdFormats; ++i) {
+        const AdFormat format = static_cast<AdFormat>(i);
+        TestNetworkSettings::Format& settings = network.formats[i];
+        // A format the network does not name is one it never fills.
+        settings.fill = 0;
+        const Json& section = Section(object, NameOf(format));
+        Read(section, "fill", settings.fill);
+        Read(section, "latencySeconds", settings.latencySeconds);
+        Read(section, "failToShow", settings.failToShow);
+        settings.fill = std::clamp(settings.fill, 0.f, 1.f);
+        settings.latencySeconds = std::max(settings.latencySeconds, 0.f);
+    }
+    return network;
+}
+
+std::optional<std::string> ReadDataFolderFile() {
+    const std::filesystem::path path = DataFolder::Path() / AdsSettings::kFile;
+    std::ifstream file(path);
+    if (!file) return std::nullopt;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+AdsSettings Load() {
+    std::optional<std::string> text = ReadDataFolderFile();
+    const bool own = text.has_value();
+    if (!own) text = Content::ReadFile(AdsSettings::kFile);
+    if (!text) {
+        Log::Error("There is no ad configuration: ads stay off");
+        return {};
+    }
+    std::string problem;
+    AdsSettings settings = AdsSettings::Parse(*text, problem);
+    if (!problem.empty()) {
+        Log::Error("The ad configuration {} is broken: {}", own ? "of the data folder" : "of the game", problem);
+    }
+    return settings;
+}
+
+}  // namespace
+
+std::string_view NameOf(AdFormat format) {
+    constexpr std::string_view kNames[] = {"interstitial", "rewarded", "banner", "mrec"};
+    return kNames[static_cast<int>(format)];
+}
+
+AdsSettings AdsSettings::Parse(std::string_view text, std::string& problem) {
+    AdsSettings settings;
+    const Json root = Json::parse(text, nullptr, false);
+    if (!root.is_object()) {
+        problem = "it is not a JSON object";
+        return settings;
+    }
+    const Json& ids = Section(root, "ids");
+    for (auto [key, field] : {
+             std::pair{"AppLovinInterstitialId", &AdsSettings::AppLovinInterstitialId},
+             {"AppLovinRVId", &AdsSettings::AppLovinRVId},
+             {"AppLovinBannerId", &AdsSettings::AppLovinBannerId},
+             {"AppLovinBanner2Id", &AdsSettings::AppLovinBanner2Id},
+             {"AppLovinNativeBannerId", &AdsSettings::AppLovinNativeBannerId},
+             {"LevelPlayAppkey", &AdsSettings::LevelPlayAppkey},
+             {"AppName", &AdsSettings::AppName},
+             {"Package", &AdsSettings::Package},
+             {"JsonLink", &AdsSettings::JsonLink},
+             {"TenjinSdkId", &AdsSettings::TenjinSdkId},
+         }) {
+        Read(ids, key, settings.*field);
+    }
+    Read(root, "ApplovinSdkKey", settings.ApplovinSdkKey);
+    if (const auto accounts = root.find("sdkKeys"); accounts != root.end() && accounts->is_array()) {
+        for (const Json& account : *accounts) {
+            if (!account.is_object()) continue;
+            SdkAccount& entry = settings.sdkKeys.emplace_back();
+            Read(account, "AccountName", entry.AccountName);
+            Read(account, "sdkKey", entry.sdkKey);
+        }
+    }
+    Read(root, "storeAddress", settings.storeAddress);
+    Read(root, "privacyPolicy", settings.privacyPolicy);
+    Read(root, "Disable_Ads", settings.Disable_Ads);
+
+    const Json& remote = Section(root, "remote");
+    Read(remote, "connectSeconds", settings.remote.connectSeconds);
+    Read(remote, "totalSeconds", settings.remote.totalSeconds);
+    float maxBytes = static_cast<float>(settings.remote.maxBytes), maxRedirects = settings.remote.maxRedirects;
+    Read(remote, "maxBytes", maxBytes);
+    Read(remote, "maxRedirects", maxRedirects);
+    settings.remote.maxBytes = static_cast<size_t>(std::max(maxBytes, 0.f));
+    settings.remote.maxRedirects = static_cast<int>(std::max(maxRedirects, 0.f));
+
+    const Json& networks = Section(root, "networks");
+    settings.max = ReadNetwork(Section(networks, "max"));
+    settings.levelPlay = ReadNetwork(Section(networks, "levelPlay"));
+    return settings;
+}
+
+void AdsSettings::Silence(const std::filesystem::path& dataFolder) {
+    std::ofstream(dataFolder / kFile) << R"({"Disable_Ads": "yes"})"
+                                      << "\n";
+}
+
+const AdsSettings& AdsSettings::Get() {
+    struct Loaded {
+        AdsSettings settings = Load();
+    };
+    return PerRun<Loaded>().settings;
+}
+
+}  // namespace tiptoe

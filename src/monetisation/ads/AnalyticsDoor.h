@@ -1,0 +1,25 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Where the ad layer's analytics events go: a named one through the analytics service and its filter, one with
+/// parameters (an impression's revenue) straight to the device's analytics, as the networks log them. The latest names
+/// are kept for the ad test panel and the tests.
+namespace tiptoe::AnalyticsDoor {
+
+struct Parameter {
+    std::string name, value;
+};
+
+/// An event by name, as the facade's Analytics sends it.
+void LogScreen(std::string_view name);
+/// An event with its parameters, such as the revenue of an impression.
+void LogEvent(std::string_view name, const std::vector<Parameter>& parameters);
+
+/// The names of the run's latest events, the newest last.
+const std::deque<std::string>& Recent();
+
+}  // namespace tiptoe::AnalyticsDoor
