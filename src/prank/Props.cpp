@@ -181,7 +181,7 @@ void IceBlock::Describe(Type<IceBlock>& type) {
         .Field("CurrentStuntHit", &IceBlock::CurrentStuntHit)
         .Field("IceLayerMask", &IceBlock::IceLayerMask)
         .Field("OnIceBroke", &IceBlock::OnIceBroke);
-    type.Property("cracks", [](const IceBlock& self) { return static_cast<int>(self.cracks.size()); });
+    type.Property("cracks", &IceBlock::Cracks);
 }
 
 void IceBlock::OnStart() {

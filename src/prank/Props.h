@@ -100,6 +100,7 @@ public:
     void OnUpdate() override;
 
     void Tap(Vec3 screenPosition);
+    int Cracks() const { return cracks.Count(); }
 
     Ref<Camera> camera;
     Ref<ParticleSystem> HitParticle;

@@ -74,9 +74,10 @@ void Teacher::OnUpdate() {
 }
 
 void Teacher::OnCheckContent() {
-    if (!m_Animator) return Mistake("a Teacher needs an Animator on its object");
+    const Animator* animator = Owner().Get<Animator>();
+    if (!animator) return Mistake("a Teacher needs an Animator on its object");
     for (const char* flag : {"Stun", "ActionPerform"}) {
-        if (!m_Animator->HasParameter(flag)) Mistake(std::string("the parent's animator lacks the bool ") + flag);
+        if (!animator->HasParameter(flag)) Mistake(std::string("the parent's animator lacks the bool ") + flag);
     }
     if (!camera) Mistake("a Teacher needs the camera that taps are cast from");
 }

@@ -167,7 +167,7 @@ TEST_F(PrankItemTest, TheBarGoesWhileThePrankPlaysAndComesBack) {
     Prefs::SetInt("PieQuantity", 1);
     Open();
     const auto usable = [&] {
-        const CanvasGroup& group = run.Get<CanvasGroup>("Hud/Bar/Bar Button");
+        const CanvasGroup& group = run.Get<CanvasGroup>("Hud/Bar/Pie");
         return group.IsInteractable() && group.Alpha() == 1;
     };
     EXPECT_TRUE(usable());
