@@ -58,6 +58,8 @@ void Teacher::Describe(Type<Teacher>& type) {
     type.Operation("ShockEffect", &Teacher::ShockEffect);
 }
 
+Animator& Teacher::GetAnimator() const { return *m_Animator; }
+
 void Teacher::OnCreate() {
     Time::SetScale(1);
     m_Animator = Owner().Get<Animator>();

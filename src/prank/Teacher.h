@@ -62,7 +62,7 @@ public:
     /// Shows or hides the skeleton view by the drawing depth of its camera.
     void ShockEffect(float value);
 
-    Animator& GetAnimator() const { return *m_Animator; }
+    Animator& GetAnimator() const;
 
     Ref<Camera> camera, SkeletonCamera;
     Ref<ParticleSystem> HitParticle, StunParticle;
