@@ -32,11 +32,20 @@ void TapManager::CheckDevice() {
 }
 
 void TapManager::Tap(const std::function<void(Vec3)>& handler) const {
+    CurrentDevices == Device::Mobile ? MobileTap(handler) : DesktopTap(handler);
+}
+
+// Each finger that touched down in this frame, in order, unless it is on the interface.
+void TapManager::MobileTap(const std::function<void(Vec3)>& handler) {
     for (const Pointer& pointer : Input::Pointers()) {
-        const bool wanted = CurrentDevices == Device::Mobile ? pointer.IsFinger() : pointer.id == kLeftMouse;
-        if (!wanted || !pointer.wentDown || Ui::IsOverWidget(pointer.position)) continue;
+        if (!pointer.IsFinger() || !pointer.wentDown || Ui::IsOverWidget(pointer.position)) continue;
         handler(Vec3(pointer.position, 0));
     }
+}
+
+void TapManager::DesktopTap(const std::function<void(Vec3)>& handler) {
+    const Pointer* mouse = Input::FindPointer(kLeftMouse);
+    if (mouse && mouse->wentDown && !Ui::IsOverWidget(mouse->position)) handler(Vec3(mouse->position, 0));
 }
 
 TapManager* TapUser::Taps(const Component& user) {

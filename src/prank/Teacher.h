@@ -33,6 +33,9 @@ public:
     Device CurrentDevices = Device::DeskTop;
 
 private:
+    static void MobileTap(const std::function<void(Vec3)>& handler);
+    static void DesktopTap(const std::function<void(Vec3)>& handler);
+
     static inline Ref<TapManager> _Instance;
 };
 
