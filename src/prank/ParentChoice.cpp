@@ -62,20 +62,15 @@ void ParentSelection::OnCheckContent() {
     if (!centerPoint || !offscreenLeft || !offscreenRight) Mistake("the carousel needs its three points");
 }
 
-void ParentSelection::Next(Ref<Button> Btn) {
-    if (moving || Parents.empty()) return;
-    Button_Clicked = Btn;
-    moving = true;
-    if (Btn) Btn->SetInteractable(false);
-    SwitchParent((IndexOfParent + 1) % Parents.Count(), true);
-}
+void ParentSelection::Next(Ref<Button> Btn) { Step(std::move(Btn), 1, true); }
+void ParentSelection::Previous(Ref<Button> Btn) { Step(std::move(Btn), Parents.Count() - 1, false); }
 
-void ParentSelection::Previous(Ref<Button> Btn) {
+void ParentSelection::Step(Ref<Button> Btn, int ahead, bool fromRight) {
     if (moving || Parents.empty()) return;
     Button_Clicked = Btn;
     moving = true;
     if (Btn) Btn->SetInteractable(false);
-    SwitchParent((IndexOfParent + Parents.Count() - 1) % Parents.Count(), false);
+    SwitchParent((IndexOfParent + ahead) % Parents.Count(), fromRight);
 }
 
 void ParentSelection::SwitchParent(int newIndex, bool moveFromRight) {
@@ -194,11 +189,7 @@ void ParentAwaker::MomDadButtons(bool state) {
     }
 }
 
-void ParentAwaker::AdsCoins() {
-    constexpr int kAdReward = 50;
-    AdsManager::PresistAdCalling();
-    if (CoinsManager* wallet = CoinsManager::Instance()) wallet->SetCoins(kAdReward);
-}
+void ParentAwaker::AdsCoins() { CoinsForAd(); }
 
 void ParentAwaker::ClickingHaptics() {
     if (TolvHaptics::Instance) TolvHaptics::Instance->PlayHaptics(VibrationTypes::ButtonClick, 1, false);

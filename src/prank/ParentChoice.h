@@ -34,6 +34,8 @@ public:
     bool moving = false;
 
 private:
+    /// So many places on, the next parent coming in from the right or the left.
+    void Step(Ref<Button> Btn, int ahead, bool fromRight);
     void SwitchParent(int newIndex, bool moveFromRight);
 
     List<Ref<Object>> Parents;

@@ -83,6 +83,7 @@ TEST_F(ParentChoiceTest, TheCarouselSlidesOneParentAtATimeAndWrapsRound) {
     carousel.Previous({});
     run.Play(0.6f);
     EXPECT_EQ(carousel.IndexOfParent, 1);
+    EXPECT_THAT(run["Carousel/Dad"].Position(), IsNear(Vec3(4, 0, 0), 1e-4f));
     carousel.Select();
     EXPECT_EQ(Prefs::GetInt("ParentSelected"), 1);
     EXPECT_TRUE(run.Logged("Prank"));
@@ -125,6 +126,34 @@ TEST_F(ParentChoiceTest, TheRoomWantsAButtonForEachParentAndFourCameras) {
         Run::Current().CheckScene();
         EXPECT_EQ(run.TakeFaults(), 1) << to;
     }
+}
+
+TEST_F(ParentChoiceTest, TheRoomsHelpersFireLateAndLoadBehindTheirCover) {
+    Open(R"(
+- { name: City, active: false }
+- { name: Helpers, Prank.CityActivator: { city: /City }, Prank.Loading: { LoadingUI: /Cover } }
+- name: Timed
+  Prank.EventTriggers:
+    OnEnableDelay: 0.5
+    OnStartDelay: 1
+    OnEnableEvent: [/Enabled:Object.SetActive: true]
+    OnStartEvent: [/Started:Object.SetActive: true]
+    OnDisableEvent: [/Disabled:Object.SetActive: true]
+- { for: { flag: [Enabled, Started, Disabled, Cover] }, name: $flag, active: false }
+)",
+         {});
+    EXPECT_TRUE(Shown("City"));
+    run.Play(0.4f);
+    EXPECT_FALSE(Shown("Enabled"));
+    run.Play(0.2f);
+    EXPECT_TRUE(Shown("Enabled") && !Shown("Started"));
+    run.Play(0.5f);
+    EXPECT_TRUE(Shown("Started") && !Shown("Disabled"));
+    run["Timed"].SetActive(false);
+    EXPECT_TRUE(Shown("Disabled"));
+    run.Get<Prank::Loading>().LoadScene("ParentChoice");
+    EXPECT_TRUE(Shown("Cover"));
+    EXPECT_TRUE(run.PlayUntil([] { return Scenes::ActiveName() == "ParentChoice"; }, 5));
 }
 
 }  // namespace
