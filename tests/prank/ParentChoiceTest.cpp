@@ -128,10 +128,10 @@ TEST_F(ParentChoiceTest, TheRoomWantsAButtonForEachParentAndFourCameras) {
     }
 }
 
-TEST_F(ParentChoiceTest, TheRoomsHelpersFireLateAndLoadBehindTheirCover) {
+TEST_F(ParentChoiceTest, TheRoomsSmallPiecesFireLateAndLoadBehindTheirCover) {
     Open(R"(
 - { name: City, active: false }
-- { name: Helpers, Prank.CityActivator: { city: /City }, Prank.Loading: { LoadingUI: /Cover } }
+- { name: Pieces, Prank.CityActivator: { city: /City }, Prank.Loading: { LoadingUI: /Cover } }
 - name: Timed
   Prank.EventTriggers:
     OnEnableDelay: 0.5
