@@ -94,9 +94,13 @@ TEST_F(ParentChoiceTest, ChangingTheParentStoresAChoiceThatExists) {
     ParentAwaker& room = run.Get<ParentAwaker>();
     room.ChangeCharacterRuntime(7);
     EXPECT_EQ(Prefs::GetInt("ParentSelected"), 0);
-    run.Frames(2);
-    room.SelectMom();
+    // The prank room opens again, with the father.
+    run.Frames(3);
+    EXPECT_EQ(Scenes::ActiveName(), "Prank");
+    EXPECT_TRUE(Shown("/Spot/Dad") && !Shown("/Spot/Mom"));
+    run.Get<ParentAwaker>().SelectMom();
     EXPECT_EQ(Prefs::GetInt("ParentSelected"), 1);
+    EXPECT_TRUE(Shown("/Spot/Dad"));
 }
 
 // Until the menu is there, its load is only asked for.
