@@ -46,10 +46,12 @@ void CoinsManager::OnCheckContent() {
 
 void CoinsAds::Describe(Type<CoinsAds>& type) { type.Operation("Ad", &CoinsAds::Ad); }
 
-void CoinsAds::Ad() {
+void CoinsForAd() {
     constexpr int kReward = 50;
     AdsManager::PresistAdCalling();
     if (CoinsManager* wallet = CoinsManager::Instance()) wallet->SetCoins(kReward);
 }
+
+void CoinsAds::Ad() { CoinsForAd(); }
 
 }  // namespace tiptoe

@@ -8,6 +8,8 @@ class Text;
 
 /// Changes the stored balance, which stops at the ends of its range instead of overflowing.
 void AddStoredCoins(int delta);
+/// Asks for a persistent interstitial and adds 50 coins to the scene's wallet at once, shown or not.
+void CoinsForAd();
 
 /// The wallet over the stored "Coins", with a label that shows it.
 class CoinsManager : public Component {

@@ -5,7 +5,6 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetisation/ads/AdsManager.h"
 #include "prank/CoinsManager.h"
 #include "prank/PrankManager.h"
 #include "prank/Teacher.h"
@@ -73,9 +72,7 @@ void PrankItem::Buy() {
         SetQuantity(quantity + 1);
         wallet->SetCoins(-Price);
     } else {
-        constexpr int kAdReward = 50;
-        AdsManager::PresistAdCalling();
-        wallet->SetCoins(kAdReward);
+        CoinsForAd();
     }
 }
 

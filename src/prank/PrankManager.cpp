@@ -66,7 +66,9 @@ void PrankManager::SetButton() {
     for (const Ref<PrankItem>& itemRef : items) {
         if (!itemRef) continue;
         PrankItem& item = *itemRef;
+        // Named after their prank, so that each can be told apart.
         Object& barButton = Instantiate(*PrankButtonTemplate, ButtonContainer.Get());
+        barButton.SetName(item.Owner().Name());
         barButton.SetActive(true);
         tiptoe::PrankButton& bar = barButton.Require<tiptoe::PrankButton>();
         if (bar.Icon) bar.Icon->sprite = item.IconImage;
@@ -103,6 +105,7 @@ void PrankManager::SetButton() {
         });
 
         Object& shopButton = Instantiate(*ShopButtonTemplate, ShopButtonContainer.Get());
+        shopButton.SetName(item.Owner().Name());
         shopButton.SetActive(!item.Free);
         tiptoe::PrankButton& shop = shopButton.Require<tiptoe::PrankButton>();
         if (shop.Icon) shop.Icon->sprite = item.IconImage;
@@ -133,7 +136,11 @@ bool PrankManager::ParentBusy() const { return (teacher && teacher->Busy()) || p
 void PrankManager::PrankButtonHandler() {
     teacherState = teacher && teacher->Busy();
     ButtonInteractable = !teacherState && !HasInteractable;
-    if (GroupFroAllItems) GroupFroAllItems->SetAlpha(ButtonInteractable ? 1 : 0);
+    if (GroupFroAllItems) {
+        GroupFroAllItems->SetAlpha(ButtonInteractable ? 1 : 0);
+        // A bar that is not shown does not catch taps meant for the parent or a prop either.
+        GroupFroAllItems->SetBlocksRaycasts(ButtonInteractable);
+    }
     for (const Ref<CanvasGroup>& group : PrankButton) {
         if (!group) continue;
         group->SetInteractable(ButtonInteractable);

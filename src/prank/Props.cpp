@@ -181,7 +181,7 @@ void IceBlock::Describe(Type<IceBlock>& type) {
         .Field("CurrentStuntHit", &IceBlock::CurrentStuntHit)
         .Field("IceLayerMask", &IceBlock::IceLayerMask)
         .Field("OnIceBroke", &IceBlock::OnIceBroke);
-    type.Property("cracks", [](const IceBlock& self) { return static_cast<int>(self.cracks.size()); });
+    type.Property("cracks", &IceBlock::Cracks);
 }
 
 void IceBlock::OnStart() {
@@ -250,12 +250,13 @@ void Move::OnStart() {
     indexp = indexo = 0;
 }
 
+bool Move::V3Equal(Vec3 a, Vec3 b) const { return glm::dot(a - b, a - b) < accuracy; }
+
 // After the last point it goes back to the first and rests there.
 void Move::OnUpdate() {
     if (points.empty()) return;
     currentPosiition = Owner().Position();
-    const Vec3 away = currentPosiition - targetPos;
-    if (glm::dot(away, away) < accuracy) {
+    if (V3Equal(currentPosiition, targetPos)) {
         if (indexp < points.Count() - 1) {
             ++indexp;
             targetPos = points[indexp];

@@ -100,6 +100,7 @@ public:
     void OnUpdate() override;
 
     void Tap(Vec3 screenPosition);
+    int Cracks() const { return cracks.Count(); }
 
     Ref<Camera> camera;
     Ref<ParticleSystem> HitParticle;
@@ -146,6 +147,9 @@ public:
     float accuracy = 0.01f;
 
 private:
+    /// Near enough: `accuracy` is compared with the square of the distance.
+    bool V3Equal(Vec3 a, Vec3 b) const;
+
     Vec3 currentPosiition{0}, targetPos{0}, targetOr{0};
     int indexp = 0, indexo = 0;
 };

@@ -32,11 +32,20 @@ void TapManager::CheckDevice() {
 }
 
 void TapManager::Tap(const std::function<void(Vec3)>& handler) const {
+    CurrentDevices == Device::Mobile ? MobileTap(handler) : DesktopTap(handler);
+}
+
+// Each finger that touched down in this frame, in order, unless it is on the interface.
+void TapManager::MobileTap(const std::function<void(Vec3)>& handler) {
     for (const Pointer& pointer : Input::Pointers()) {
-        const bool wanted = CurrentDevices == Device::Mobile ? pointer.IsFinger() : pointer.id == kLeftMouse;
-        if (!wanted || !pointer.wentDown || Ui::IsOverWidget(pointer.position)) continue;
+        if (!pointer.IsFinger() || !pointer.wentDown || Ui::IsOverWidget(pointer.position)) continue;
         handler(Vec3(pointer.position, 0));
     }
+}
+
+void TapManager::DesktopTap(const std::function<void(Vec3)>& handler) {
+    const Pointer* mouse = Input::FindPointer(kLeftMouse);
+    if (mouse && mouse->wentDown && !Ui::IsOverWidget(mouse->position)) handler(Vec3(mouse->position, 0));
 }
 
 TapManager* TapUser::Taps(const Component& user) {
@@ -58,6 +67,8 @@ void Teacher::Describe(Type<Teacher>& type) {
     type.Operation("ShockEffect", &Teacher::ShockEffect);
 }
 
+Animator& Teacher::GetAnimator() const { return *m_Animator; }
+
 void Teacher::OnCreate() {
     Time::SetScale(1);
     m_Animator = Owner().Get<Animator>();
@@ -74,9 +85,10 @@ void Teacher::OnUpdate() {
 }
 
 void Teacher::OnCheckContent() {
-    if (!m_Animator) return Mistake("a Teacher needs an Animator on its object");
+    const Animator* animator = Owner().Get<Animator>();
+    if (!animator) return Mistake("a Teacher needs an Animator on its object");
     for (const char* flag : {"Stun", "ActionPerform"}) {
-        if (!m_Animator->HasParameter(flag)) Mistake(std::string("the parent's animator lacks the bool ") + flag);
+        if (!animator->HasParameter(flag)) Mistake(std::string("the parent's animator lacks the bool ") + flag);
     }
     if (!camera) Mistake("a Teacher needs the camera that taps are cast from");
 }

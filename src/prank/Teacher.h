@@ -33,6 +33,9 @@ public:
     Device CurrentDevices = Device::DeskTop;
 
 private:
+    static void MobileTap(const std::function<void(Vec3)>& handler);
+    static void DesktopTap(const std::function<void(Vec3)>& handler);
+
     static inline Ref<TapManager> _Instance;
 };
 
@@ -62,7 +65,7 @@ public:
     /// Shows or hides the skeleton view by the drawing depth of its camera.
     void ShockEffect(float value);
 
-    Animator& GetAnimator() const { return *m_Animator; }
+    Animator& GetAnimator() const;
 
     Ref<Camera> camera, SkeletonCamera;
     Ref<ParticleSystem> HitParticle, StunParticle;

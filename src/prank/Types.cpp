@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "prank/CoinsManager.h"
 #include "prank/Feedback.h"
+#include "prank/ParentChoice.h"
 #include "prank/PrankItem.h"
 #include "prank/PrankManager.h"
 #include "prank/Props.h"
@@ -22,6 +23,8 @@ void RegisterPrankTypes(TypeRegistry& types) {
               m_AnimatorSetBool>();
     types.Add<TapManager, Teacher, BodyHit>();
     types.Add<PrankButton, PrankItem, AnimationPrank, InteractablePrank, PrankManager>();
+    types.Add<ParentSelection, ParentAwaker, BehaviourAnimation, Prank::CityActivator, Prank::EventTriggers,
+              Prank::Loading>();
     types.Add<InteractableObject, InteractableAnimation, InteractableThrow, IceBlock, IceHitSound, Move>();
 }
 

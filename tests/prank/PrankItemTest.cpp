@@ -24,7 +24,7 @@ constexpr std::string_view kRoom = R"(
   Teacher: { camera: /Camera }
   PrankManager:
     { PrankButtonTemplate: /Hud/Bar Button, ButtonContainer: /Hud/Bar, ShopButtonTemplate: /Hud/Shop Button,
-      ShopButtonContainer: /Hud/Shop/Shelf, ShopPanel: /Hud/Shop, items: [/Pranks/Wave, /Pranks/Starter, /Pranks/Pie, /Pranks/Ice] }
+      ShopButtonContainer: /Hud/Shop/Shelf, ShopPanel: /Hud/Shop, GroupFroAllItems: /Hud/Bar, items: [/Pranks/Wave, /Pranks/Starter, /Pranks/Pie, /Pranks/Ice] }
   children:
     - { name: Busy, m_AnimatorSetBool: { states: [Dance], BoolString: ActionPerform, BoolEnterValue: true, BoolUpdate: true } }
 - name: Pranks
@@ -55,7 +55,7 @@ constexpr std::string_view kRoom = R"(
         - { name: Count, Text: }
         - { name: Price, Text: }
         - { name: Glow, active: false }
-    - { name: Bar, children: [{ name: Home }] }
+    - { name: Bar, CanvasGroup:, children: [{ name: Home }] }
     - { name: Shop, active: false, children: [{ name: Shelf }] }
 )";
 
@@ -167,13 +167,16 @@ TEST_F(PrankItemTest, TheBarGoesWhileThePrankPlaysAndComesBack) {
     Prefs::SetInt("PieQuantity", 1);
     Open();
     const auto usable = [&] {
-        const CanvasGroup& group = run.Get<CanvasGroup>("Hud/Bar/Bar Button");
+        const CanvasGroup& group = run.Get<CanvasGroup>("Hud/Bar/Pie");
         return group.IsInteractable() && group.Alpha() == 1;
     };
     EXPECT_TRUE(usable());
     Item("Pie").Execute();
     run.Frames(2);
     EXPECT_FALSE(usable());
+    // Unseen, the bar lets taps through to the parent and the props.
+    EXPECT_EQ(run.Get<CanvasGroup>("Hud/Bar").Alpha(), 0);
+    EXPECT_FALSE(run.Get<CanvasGroup>("Hud/Bar").BlocksRaycasts());
     EXPECT_TRUE(run.PlayUntil(usable, 10));
     EXPECT_EQ(State(), "Idle");
 }

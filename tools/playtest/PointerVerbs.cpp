@@ -5,8 +5,12 @@
 #include "Verbs.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Ui.h"
 
 namespace tiptoe::playtest {
@@ -17,10 +21,50 @@ constexpr int kSpareFinger = 99;
 /// Enough to step a dial round once or twice.
 constexpr int kMostClicks = 12;
 
-/// `screen X Y`, `WIDGET` or `WIDGET at X Y`, in shares of the screen or the widget from its bottom left.
-/// A widget that is to be pressed has to be within the player's reach.
+/// What may lie between the eye and a point of an object's surface without hiding it.
+constexpr float kSurfaceGap = 0.02f;
+
+/// `world OBJECT [at X Y Z]`: the pixel where the player sees the middle of the object's collider, or a point in the
+/// object's own space. It has to be drawn, on the screen, and neither behind something solid nor under a widget.
+Vec2 WorldPlace(Words& words) {
+    const Object& object = ObjectNamed(words.Text("an object"));
+    const std::optional<Vec3> local = words.Accept("at") ? std::optional(words.Triple("a point of it")) : std::nullopt;
+    const Camera* camera = Camera::Main();
+    if (!camera) throw Failure("nothing is seen: there is no camera");
+    const auto drawn = [&] {
+        const auto shown = [](const Renderer* renderer) { return renderer->IsRunning(); };
+        return std::ranges::any_of(object.GetAllInChildren<Renderer>(), shown);
+    };
+    if (!object.IsActive() || !drawn()) throw Failure("{} is hidden", object.Path());
+    const Collider* collider = object.Get<Collider>();
+    const Vec3 point = local      ? object.PointToWorld(*local)
+                       : collider ? collider->WorldBounds().Center()
+                                  : object.Position();
+    const Vec2 screen = Device::Current().ScreenSize();
+    const Vec3 pixel = camera->WorldToScreenPoint(point);
+    if (!camera->HasInView(point) || pixel.x < 0 || pixel.y < 0 || pixel.x > screen.x || pixel.y > screen.y) {
+        throw Failure("{} is off the screen", object.Path());
+    }
+    if (const Object* widget = Ui::ObjectAt(Vec2(pixel))) {
+        throw Failure("{} is covered by {}", object.Path(), widget->Path());
+    }
+    const Ray ray = camera->ScreenPointToRay(Vec2(pixel));
+    std::vector<RayHit> hits;
+    const float gap = glm::distance(ray.origin, point) - kSurfaceGap;
+    Physics::RaycastAll(hits, ray.origin, ray.direction, gap, Physics::kDefaultLayers, Triggers::Ignore);
+    // Seen where the ray meets the thing itself before anything else, even if its middle lies behind more.
+    if (!hits.empty() && !hits[0].object->IsInside(object)) {
+        throw Failure("{} is hidden behind {}", object.Path(), hits[0].object->Path());
+    }
+    if (Cursor::IsCaptured()) throw Failure("the mouse is captured, so it cannot reach {}", object.Path());
+    return Vec2(pixel);
+}
+
+/// `screen X Y`, `WIDGET` or `WIDGET at X Y`, in shares of the screen or the widget from its bottom left, or `world`
+/// and a thing in the world. A widget that is to be pressed has to be within the player's reach.
 Vec2 ParsePlace(Words& words, bool toPress) {
     if (words.Accept("screen")) return words.Pair("shares of the screen") * Device::Current().ScreenSize();
+    if (words.Accept("world")) return WorldPlace(words);
     const Object& widget = ObjectNamed(words.Text("a widget"));
     const Ui::Location location =
         Ui::Locate(widget, words.Accept("at") ? words.Pair("shares of the widget") : Vec2(0.5f));

@@ -13,11 +13,18 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Scenes.h"
+#include "prank/PrankItem.h"
+#include "prank/Teacher.h"
 
 namespace tiptoe::playtest {
 namespace {
 
 constexpr int kDifficulties = 6;
+/// One run in two begins with this long in the prank mode.
+constexpr float kPrankSeconds = 90;
+constexpr std::string_view kBodyParts[] = {"Head", "Chest", "ArmL", "ArmR"};
+constexpr std::string_view kProps[] = {"PrankPie", "PrankBuzzer", "Ice"};
 constexpr float kStuckAfter = 30, kFrozenAfter = 180, kLeastProgress = 0.3f, kBelowTheWorld = -20;
 /// Whichever of these is on the screen gets the game going again.
 constexpr std::string_view kWaysOn[] = {"Start", "Skip", "Skip Ending", "Close Settings", "Close Languages", "Resume"};
@@ -80,6 +87,7 @@ private:
 class Watchdog {
 public:
     void Check(float now) {
+        CheckPranks();
         if (!GameManager::instance) return player.Restart({}, now);
         const Object& body = GameManager::instance->controller->Owner();
         CheckPlace(body);
@@ -92,6 +100,15 @@ private:
     [[noreturn]] static void Report(const Object& who, std::string_view what) {
         const Vec3 at = who.Position();
         throw std::runtime_error(fmt::format("{} {} at ({:.2f}, {:.2f}, {:.2f})", who.Name(), what, at.x, at.y, at.z));
+    }
+
+    /// The pranked parent stays in the world, and slow motion never outlasts the prank room.
+    static void CheckPranks() {
+        for (const Teacher* parent : FindAll<Teacher>()) CheckPlace(parent->Owner());
+        if (!Scenes::IsLoaded("Prank") && Time::PhysicsStep() != Time::kPhysicsStep) {
+            throw std::runtime_error(
+                fmt::format("the physics step is {} s outside the prank room", Time::PhysicsStep()));
+        }
     }
 
     static void CheckPlace(const Object& who) {
@@ -131,6 +148,7 @@ public:
         const int choice = Below(kDifficulties);
         isTouch = Below(4) == 0;
         if (isTouch) Try("touch on");
+        if (Below(2) == 0) PlayPranks();
         game.Open("GamePlay");
         Try("until visible \"Difficulty Choice\" within 30") && Try("click \"Difficulty Choice\"") &&
             Try(fmt::format("click \"Option {}\"", choice));
@@ -158,6 +176,67 @@ public:
             default: Turn(Below(3600) - 1800); Walk(1 + Below(4), Below(2));
         }
         game.Play(0.3f);
+    }
+
+    /// The carousel and the prank room: taps on the parent, pranks and their props, the shop, coins for an ad, the
+    /// other parent, the way back to the carousel, and Home.
+    void PlayPranks() {
+        game.Open("ParentChoice");
+        while (game.SecondsPlayed() < kPrankSeconds) {
+            if (Visible("Continue")) Press("Continue");
+            if (Scenes::IsLoaded("ParentChoice")) {
+                Press(Below(3) ? "Select" : Below(2) ? "Next" : "Previous");
+            } else if (Visible("Hud/Shop")) {
+                const List<PrankItem*> items = FindAll<PrankItem>();
+                if (Below(3) && !items.empty() &&
+                    Press("Hud/Shop/Card/Shelf/" + items[Below(items.Count())]->Owner().Name())) {
+                    ++buys;
+                } else {
+                    Press("Hud/Shop/Card/CloseButton");
+                }
+            } else {
+                PrankAct();
+            }
+            game.Play(0.3f);
+        }
+        // A load that is under way finishes before the house is opened.
+        for (int waits = 0; waits < 40 && Try("expect active \"Session/Loading Overlay\""); ++waits) {
+            if (Visible("Continue")) Press("Continue");
+            game.Play(0.5f);
+        }
+        fmt::print("in the prank mode: {} taps on the parent, {} pranks, {} props set off, {} buys\n", taps, pranks,
+                   props, buys);
+    }
+
+    void PrankAct() {
+        // A prop that is out mostly gets its tap soon.
+        for (const std::string_view prop : kProps) {
+            if (FindObject(prop) && Below(2) && Try(fmt::format("click world {}", prop))) ++props;
+        }
+        switch (Below(14)) {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+                if (Try(fmt::format("click world {}", kBodyParts[Below(std::size(kBodyParts))]))) ++taps;
+                break;
+            case 5:
+            case 6:
+            case 7: {
+                const List<PrankItem*> items = FindAll<PrankItem>();
+                if (!items.empty() && Press("Hud/Bar/" + items[Below(items.Count())]->Owner().Name())) ++pranks;
+                break;
+            }
+            case 8:
+            case 9:
+                if (Try(fmt::format("click world {}", kProps[Below(std::size(kProps))]))) ++props;
+                break;
+            case 10: Press(Below(2) ? "Hud/Bar/Shop" : "Coins For Ad"); break;
+            case 11: Press(Below(2) ? "Dad Button" : "Mom Button"); break;
+            case 12: Press(Below(3) ? "Back" : "Home"); break;
+            default: Try(fmt::format("wait {}", 1 + Below(4)));
+        }
     }
 
     void PrintTally() const {
@@ -340,6 +419,7 @@ private:
     int difficulty = 0;
     bool isTouch = false;
     int hidings = 0, revivals = 0, givenUp = 0, restarts = 0;
+    int taps = 0, pranks = 0, props = 0, buys = 0;
     std::map<std::string, int> endings;
 };
 
