@@ -15,6 +15,7 @@
 #include "core/settings/Types.h"
 #include "engine/Types.h"
 #include "engine/describe/TypeRegistry.h"
+#include "frontend/customisation/Types.h"
 #include "frontend/gifts/Types.h"
 #include "frontend/guide/Types.h"
 #include "frontend/hud/Types.h"
@@ -56,6 +57,7 @@ TypeRegistry RegisterAll() {
     RegisterGuideTypes(types);
     RegisterHudTypes(types);
     RegisterMenuTypes(types);
+    RegisterCustomisationTypes(types);
     RegisterScenePropTypes(types);
     RegisterGiftTypes(types);
     RegisterAdPlacementTypes(types);
