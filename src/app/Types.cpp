@@ -21,6 +21,7 @@
 #include "frontend/hud/Types.h"
 #include "frontend/menus/Types.h"
 #include "frontend/props/Types.h"
+#include "frontend/rewards/Types.h"
 #include "monetisation/placement/Types.h"
 #include "monetisation/services/Types.h"
 #include "prank/Types.h"
@@ -58,6 +59,7 @@ TypeRegistry RegisterAll() {
     RegisterHudTypes(types);
     RegisterMenuTypes(types);
     RegisterCustomisationTypes(types);
+    RegisterRewardTypes(types);
     RegisterScenePropTypes(types);
     RegisterGiftTypes(types);
     RegisterAdPlacementTypes(types);

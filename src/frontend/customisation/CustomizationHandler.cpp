@@ -101,8 +101,10 @@ void CustomizationHandler::ChangeGenderManually(int gender) {
 void CustomizationHandler::ShowGender(bool girl) {
     Show(girl ? BoyCanvas : GirlCanvas, false);
     Show(girl ? GirlCanvas : BoyCanvas, true);
-    if (Object* canvas = (girl ? GirlCanvas : BoyCanvas).Get())
-        SelectionProcess = canvas->GetInChildren<ItemSelector>(true);
+    if (Object* canvas = (girl ? GirlCanvas : BoyCanvas).Get()) {
+        ItemSelector* tabs = canvas->Get<ItemSelector>();
+        SelectionProcess = tabs ? tabs : canvas->GetInChildren<ItemSelector>(true);
+    }
     const int shown = girl ? 1 : 0;
     for (List<ButtonOutliner>* buttons : {&GenderSelection, &GenderSelectionSecond}) {
         for (int i = 0; i < buttons->Count(); ++i) {

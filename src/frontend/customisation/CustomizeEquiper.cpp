@@ -49,6 +49,11 @@ void CustomizeEquiper::Dress(bool hideAll) {
     }
 }
 
+void CustomizeEquiper::Equip() {
+    Dress(true);
+    Check();
+}
+
 void CustomizeEquiper::Check() {
     const std::string_view key = CustomisationKeys::IsGirl() ? "outfitfemalecloth" : "outfitmalecloth";
     const auto group = std::ranges::find(clotheGroup, key, &ClothGroup::ItemName);

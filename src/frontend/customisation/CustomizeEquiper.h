@@ -23,9 +23,10 @@ public:
     static void Describe(Type<CustomizeEquiper>& type);
 
     void OnCreate() override { Dress(false); }
-    void OnEnable() override { Dress(true); }
+    void OnEnable() override { Equip(); }
 
-    void Equip() { Dress(true); }
+    /// Dresses the model afresh, and leaves out what the chosen child's outfit covers.
+    void Equip();
     /// Shows or hides the everyday clothes, the face details and the hair for the outfit of the chosen child.
     void Check();
 

@@ -252,8 +252,6 @@ void Mainmenu::ShowApplyState(int index) {
     const std::string label = Localization::Translate(applied ? "Applied" : "Apply");
     if (ApplyText) ApplyText->SetText(label);
     if (ApplyTextTut) ApplyTextTut->SetText(label);
-    if (ApplyButton) ApplyButton->SetInteractable(!applied);
-    if (ApplyTutButton) ApplyTutButton->SetInteractable(!applied);
 }
 
 void Mainmenu::SetButtonLanaguage(int index) {
