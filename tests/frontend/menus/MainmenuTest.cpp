@@ -1,6 +1,7 @@
 #include "frontend/menus/Mainmenu.h"
 
 #include "core/localisation/Localization.h"
+#include "core/localisation/LocalizationUtils.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
@@ -144,6 +145,24 @@ TEST_F(MainmenuTest, TheFlagsShowTheLanguageInUseAndOnlyApplyChangesIt) {
     EXPECT_EQ(run.Get<Text>("Name").GetText(), "Japanese");
     Menu().ApplyLanguage(99);
     EXPECT_EQ(Localization::CurrentLanguage(), LanguageType::ja);
+}
+
+TEST(LanguageTicks, ThePanelTicksTheLanguageInUseHoweverItWasChosen) {
+    TestRun run(R"(
+- { name: Language, LocalizationUtils: }
+- name: Panel
+  CurrentLanguageTicks:
+  children:
+    - for: { f: [{ n: English, l: eng }, { n: Japanese, l: ja }] }
+      name: $f.n
+      LanguageSetter: { language: $f.l }
+      children: [{ name: Tick, active: false }]
+)");
+    run.Frames();
+    run.Get<LocalizationUtils>().SetLanguage(static_cast<int>(LanguageType::ja));
+    EXPECT_TRUE(run["Japanese/Tick"].IsActiveSelf() && !run["English/Tick"].IsActiveSelf());
+    run.Get<LanguageSetter>("English").ApplyLanguage();
+    EXPECT_TRUE(run["English/Tick"].IsActiveSelf() && !run["Japanese/Tick"].IsActiveSelf());
 }
 
 }  // namespace
