@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "frontend/customisation/CustomisationKeys.h"
 #include "frontend/customisation/CustomizeEquiper.h"
 #include "frontend/hud/Power.h"
 #include "frontend/hud/UiManager.h"
@@ -27,7 +28,7 @@ constexpr int kFirstMustHaveOutfit = 4, kSeeThroughGlasses = 1;
 constexpr int kPowerVideos = 2;
 constexpr float kBetweenVideos = 1;
 
-const char* OutfitKey() { return Prefs::GetInt("Gender") == 1 ? "outfitfemalecloth" : "outfitmalecloth"; }
+const char* OutfitKey() { return CustomisationKeys::IsGirl() ? "outfitfemalecloth" : "outfitmalecloth"; }
 
 Tween Pulse(Image& image) {
     return Tween::Scale(image.Owner(), Vec3(kPulseScale), kPulseSeconds).WithEase(Ease::Linear).YoYo();
@@ -109,10 +110,8 @@ void UiManager::IsCrouched(bool isCrouched) {
 }
 
 void UiManager::ParentSeeThrough() {
-    const int gender = Prefs::GetInt("Gender");
-    if (gender != 0 && gender != 1) return;
-    const bool wearsGlasses =
-        Prefs::GetInt(gender == 0 ? "supGlassesMalecloth" : "supGlassesfemalecloth") == kSeeThroughGlasses;
+    const bool wearsGlasses = Prefs::GetInt(CustomisationKeys::IsGirl() ? "supGlassesfemalecloth"
+                                                                        : "supGlassesMalecloth") == kSeeThroughGlasses;
     for (const Ref<HighlightEffect>& effect : EffectOfSeeThroughOnParents) effect->highlighted = wearsGlasses;
 }
 

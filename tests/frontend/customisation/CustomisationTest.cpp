@@ -190,5 +190,19 @@ TEST(Customisation, TheSeekerGlassesLightUpWhatIsWithinFiveMetresOutsideAPunishm
     EXPECT_FALSE(near.IsEnabled());
 }
 
+TEST(Customisation, AGenderNoOneShouldHaveStoredIsTheBoyForTheSpectaclesToo) {
+    TestRun run(R"(
+- { name: Hud, UiManager: { EffectOfSeeThroughOnParents: [/Mom] } }
+- { name: Mom, HighlightEffect: { highlighted: false } }
+)");
+    Prefs::SetInt("supGlassesMalecloth", 1);
+    Prefs::SetInt("supGlassesfemalecloth", 0);
+    for (const auto& [gender, seen] : {std::pair{5, true}, {1, false}, {0, true}}) {
+        Prefs::SetInt("Gender", gender);
+        run.Get<UiManager>().ParentSeeThrough();
+        EXPECT_EQ(run.Get<HighlightEffect>("Mom").highlighted, seen) << gender;
+    }
+}
+
 }  // namespace
 }  // namespace tiptoe
