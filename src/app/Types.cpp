@@ -15,11 +15,13 @@
 #include "core/settings/Types.h"
 #include "engine/Types.h"
 #include "engine/describe/TypeRegistry.h"
+#include "frontend/customisation/Types.h"
 #include "frontend/gifts/Types.h"
 #include "frontend/guide/Types.h"
 #include "frontend/hud/Types.h"
 #include "frontend/menus/Types.h"
 #include "frontend/props/Types.h"
+#include "frontend/rewards/Types.h"
 #include "monetisation/analytics/Types.h"
 #include "monetisation/placement/Types.h"
 #include "monetisation/promotion/Types.h"
@@ -58,6 +60,8 @@ TypeRegistry RegisterAll() {
     RegisterGuideTypes(types);
     RegisterHudTypes(types);
     RegisterMenuTypes(types);
+    RegisterCustomisationTypes(types);
+    RegisterRewardTypes(types);
     RegisterScenePropTypes(types);
     RegisterGiftTypes(types);
     RegisterAdPlacementTypes(types);

@@ -143,15 +143,43 @@ class RandomPlayer {
 public:
     RandomPlayer(Game& game, uint64_t seed) : game(game), random(seed) {}
 
-    /// Chooses the difficulty on the title screen, as a player does.
+    /// Starts where a player does: through the launch scene, the main menu, where he may spin the wheel, the
+    /// customisation, where he dresses a child, and the difficulty cards, to the house's title.
     void Begin() {
+        static constexpr const char* kLanguages[] = {"English",  "Russian",    "German",    "French",
+                                                     "Spanish",  "Portuguese", "Hindi",     "Chinese",
+                                                     "Japanese", "Korean",     "Indonesian"};
+        static constexpr const char* kCards[] = {"Practice", "Easy", "Normal", "Hard", "Extreme", "Challenge"};
         const int choice = Below(kDifficulties);
         isTouch = Below(4) == 0;
         if (isTouch) Try("touch on");
         if (Below(2) == 0) PlayPranks();
-        game.Open("GamePlay");
-        Try("until visible \"Difficulty Choice\" within 30") && Try("click \"Difficulty Choice\"") &&
-            Try(fmt::format("click \"Option {}\"", choice));
+        game.Open(Scenes::Names().front());
+        const std::string ready = "and not visible \"Fake Loading\" and no active \"Loading Overlay\"";
+        const auto onward = [this] { return Try("until visible Continue within 30") && Try("click Continue"); };
+        onward();
+        // The flag he looks at first is the one in use, which takes no second press.
+        if (Try(fmt::format("until visible \"Apply Tutorial\" {} within 15", ready))) {
+            Try(fmt::format("click \"Tutorial Flag {}\"", kLanguages[Below(std::size(kLanguages))]));
+            Try("click \"Apply Tutorial\"");
+        }
+        if (Below(2) == 0 && Try(fmt::format("until visible Wheel {} within 10", ready)) && Try("click Wheel")) {
+            Try("click Spin") && Try("until visible Claim within 10") && Try("click Claim");
+            Try("click \"Close Wheel\"");
+        }
+        Try(fmt::format("until visible Play {} within 10", ready)) && Try("click Play") && onward();
+        const std::string child = Below(2) ? "Girl" : "Boy";
+        if (Try("until visible \"Got It\" and no active \"Loading Overlay\" within 10")) Try("click \"Got It\"");
+        Try(fmt::format("click \"{} Button\"", child));
+        for (const char* tab : {"Outfit", "Trousers", "Glasses"}) {
+            Try(fmt::format("click \"{} Tab Bar/{} Tab\"", child, tab)) &&
+                Try(fmt::format("click \"Item {}\"", Below(std::string_view(tab) == "Outfit" ? 6 : 4))) &&
+                Try("click Equip");
+        }
+        Try("click Start") && onward();
+        Try(fmt::format("until visible \"Card {}\" and no active \"Loading Overlay\" within 10", kCards[choice])) &&
+            Try(fmt::format("click \"Card {}\"", kCards[choice])) && Try("click Start") && onward();
+        if (!Try("until scene == \"GamePlay\" within 30")) throw Failure("the menus did not lead into the house");
         difficulty = static_cast<int>(DifficultyLevel::Instance->difficulty);
     }
 

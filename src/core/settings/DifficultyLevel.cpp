@@ -36,6 +36,7 @@ void DifficultyLevel::Describe(Type<DifficultyLevel>& type) {
     type.Field("translator", &T::translator).Field("difficulty", &T::difficulty);
     type.Field("difficultyDropdown", &T::difficultyDropdown).Field("dayNightButton", &T::dayNightButton);
     type.Field("description", &T::description).Field("difficultInfo", &T::difficultInfo);
+    type.Field("difficultyName", &T::difficultyName);
     type.Field("practiceSettings", &T::practiceSettings).Field("easySettings", &T::easySettings);
     type.Field("normalSettings", &T::normalSettings).Field("hardSettings", &T::hardSettings);
     type.Field("extremeSettings", &T::extremeSettings).Field("challengeSettings", &T::challengeSettings);
@@ -64,7 +65,7 @@ void DifficultyLevel::OnStart() {
 
 void DifficultyLevel::OnCheckContent() {
     for (int level = 0; level <= static_cast<int>(Difficulty::Challenge); ++level) {
-        if (difficultyDropdown) Localization::CheckPhrase(*this, NameOf(level));
+        if (difficultyDropdown || difficultyName) Localization::CheckPhrase(*this, NameOf(level));
         if (description) Localization::CheckPhrase(*this, NameOf(level) + "Description");
         if (difficultInfo) Localization::CheckPhrase(*this, "Difficult" + NameOf(level));
     }
@@ -75,7 +76,7 @@ void DifficultyLevel::LoadChoice() {
         difficulty = static_cast<Difficulty>(Prefs::GetInt(kDifficultyKey));
         if (difficulty == Difficulty::Practice && !OffersPractice()) difficulty = Difficulty::Normal;
     }
-    if (Prefs::Has(kNightKey)) currentIsNight = Prefs::GetInt(kNightKey) == 1;
+    if (Prefs::Has(kNightKey)) nightChosen = currentIsNight = Prefs::GetInt(kNightKey) == 1;
 }
 
 void DifficultyLevel::FillDropdown() {
@@ -95,7 +96,7 @@ void DifficultyLevel::OnDifficultyChanged(int newDifficulty) {
     UpdateDescription(newDifficulty);
     ApplySettings();
     Prefs::SetInt(kDifficultyKey, newDifficulty);
-    Prefs::SetInt(kNightKey, currentIsNight);
+    Prefs::SetInt(kNightKey, nightChosen);
     Prefs::Flush();
 }
 
@@ -103,7 +104,7 @@ void DifficultyLevel::ApplySettings() {
     current = GetSettingsForDifficulty(difficulty);
     Log::Info("NPC Speed: {}, Attempts: {}, GameOverIfCatch: {}", current.npcMaxSpeed, current.attempts,
               current.gameOverIfCatch ? "True" : "False");
-    if (current.onlyNight) currentIsNight = true;
+    currentIsNight = current.onlyNight || nightChosen;
     if (dayNightButton) dayNightButton->SetInteractable(!current.onlyNight);
     ApplyLightmapAmbientLightSkyboxAndFog(currentIsNight);
 }
@@ -120,6 +121,7 @@ const DifficultySettings& DifficultyLevel::GetSettingsForDifficulty(Difficulty l
 }
 
 void DifficultyLevel::UpdateDescription(int index) {
+    if (difficultyName) translator->Show(*difficultyName, NameOf(index));
     if (description) translator->Show(*description, NameOf(index) + "Description");
     if (difficultInfo) translator->Show(*difficultInfo, "Difficult" + NameOf(index));
 }
@@ -131,12 +133,12 @@ bool DifficultyLevel::CanToggleNight() const {
 void DifficultyLevel::ToggleDayNight() {
     if (!CanToggleNight()) return;
     ToggleIsNight(!currentIsNight);
-    Prefs::SetInt(kNightKey, currentIsNight);
+    Prefs::SetInt(kNightKey, nightChosen);
 }
 
 void DifficultyLevel::ToggleIsNight(bool isNight) {
     if (!CanToggleNight()) return;
-    currentIsNight = isNight;
+    nightChosen = currentIsNight = isNight;
     ApplyLightmapAmbientLightSkyboxAndFog(isNight);
 }
 

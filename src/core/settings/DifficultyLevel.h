@@ -67,6 +67,8 @@ private:
     Ref<Translator> translator;
     Ref<Dropdown> difficultyDropdown;
     Ref<Text> description, difficultInfo;
+    /// Shows the level's name where no dropdown offers it.
+    Ref<Text> difficultyName;
     Ref<Button> dayNightButton;
     Asset<Sky> nightSkybox;
     Color nightFogColor;
@@ -74,6 +76,8 @@ private:
 
     DifficultySettings current;
     bool currentIsNight = false;
+    /// The player's own day or night, which a level played only at night covers but does not change.
+    bool nightChosen = false;
 };
 
 }  // namespace tiptoe

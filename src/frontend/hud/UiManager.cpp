@@ -5,6 +5,7 @@
 #include "core/gameflow/GameManager.h"
 #include "core/services/SharedAudio.h"
 #include "core/settings/DifficultyLevel.h"
+#include "core/settings/MasterVolume.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
@@ -236,14 +237,14 @@ void UiManager::OpenSettingPanel() {
 }
 
 void UiManager::CheckSliderValue() {
-    const float volume = Prefs::GetFloat("Volumes", 1);
+    const float volume = MasterVolume::Slider();
     VolumeSlider->SetValueSilently(volume);
     VolumeUpdateText->SetText(fmt::format("{} %", std::lrint(volume * 100)));
-    AudioListener::SetVolume(volume);
+    MasterVolume::Apply();
 }
 
 void UiManager::AdjustVolume() {
-    Prefs::SetFloat("Volumes", VolumeSlider->Value());
+    MasterVolume::SetSlider(VolumeSlider->Value());
     CheckSliderValue();
 }
 

@@ -7,6 +7,7 @@
 namespace tiptoe {
 
 class AI_Vision;
+class CustomizeEquiper;
 class Button;
 class CanvasGroup;
 class DifficultyLevel;
@@ -84,6 +85,12 @@ public:
     void DisableMustHaveCustomization();
     void OkayIGoApplyCustomization();
 
+    // The customisation, opened over the house.
+    /// Opens it (true) or closes it again (false).
+    void LoadThirdScene(bool state);
+    /// 1 while the customisation is open over the house.
+    int SettingVal = 0;
+
     // The two videos that explain the powers.
     void PlayVideoTut();
     void CloseVideo();
@@ -146,6 +153,11 @@ private:
     Color HighlightColor;
     Tween ButtonInteract, ColorTween_interact, ButtonCrouch;
     List<Ref<HighlightEffect>> EffectOfSeeThroughOnParents;
+
+    Sequence LoadingThirdScene(bool status);
+    List<Ref<Object>> Customization_Hidders;
+    List<Ref<CustomizeEquiper>> EquipCustomization;
+    SequenceSlot customising;
 
     Ref<Object> Custome_mustHave;
     Ref<Image> ImageToPutDress;

@@ -3,12 +3,18 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Outline.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "frontend/customisation/CustomisationKeys.h"
+#include "frontend/customisation/CustomizeEquiper.h"
 #include "frontend/hud/Power.h"
 #include "frontend/hud/UiManager.h"
+#include "frontend/menus/Launch.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/services/TolvHaptics.h"
 
@@ -22,7 +28,7 @@ constexpr int kFirstMustHaveOutfit = 4, kSeeThroughGlasses = 1;
 constexpr int kPowerVideos = 2;
 constexpr float kBetweenVideos = 1;
 
-const char* OutfitKey() { return Prefs::GetInt("Gender") == 1 ? "outfitfemalecloth" : "outfitmalecloth"; }
+const char* OutfitKey() { return CustomisationKeys::IsGirl() ? "outfitfemalecloth" : "outfitmalecloth"; }
 
 Tween Pulse(Image& image) {
     return Tween::Scale(image.Owner(), Vec3(kPulseScale), kPulseSeconds).WithEase(Ease::Linear).YoYo();
@@ -51,6 +57,8 @@ void UiManager::DescribePlay(Type<UiManager>& type) {
     type.Field("PanelForContainingTheVideo", &T::PanelForContainingTheVideo)
         .Field("Closing_Button", &T::Closing_Button);
     type.Property("VideoIndex", &T::VideoIndex);
+    type.Field("Customization_Hidders", &T::Customization_Hidders).Field("EquipCustomization", &T::EquipCustomization);
+    type.Field("SettingVal", &T::SettingVal).Operation("LoadThirdScene", &T::LoadThirdScene);
 
     type.Operation("PunishmentSkipper", &T::PunishmentSkipper)
         .Operation("EnableDisablePowerButns", &T::EnableDisablePowerButns);
@@ -102,10 +110,8 @@ void UiManager::IsCrouched(bool isCrouched) {
 }
 
 void UiManager::ParentSeeThrough() {
-    const int gender = Prefs::GetInt("Gender");
-    if (gender != 0 && gender != 1) return;
-    const bool wearsGlasses =
-        Prefs::GetInt(gender == 0 ? "supGlassesMalecloth" : "supGlassesfemalecloth") == kSeeThroughGlasses;
+    const bool wearsGlasses = Prefs::GetInt(CustomisationKeys::IsGirl() ? "supGlassesfemalecloth"
+                                                                        : "supGlassesMalecloth") == kSeeThroughGlasses;
     for (const Ref<HighlightEffect>& effect : EffectOfSeeThroughOnParents) effect->highlighted = wearsGlasses;
 }
 
@@ -138,6 +144,46 @@ void UiManager::OkayIGoApplyCustomization() {
     AdsManager::PresistAdCalling();
     TolvHaptics::Play(VibrationTypes::Strong, 2);
     Prefs::SetInt(OutfitKey(), kFirstMustHaveOutfit + RandomCloth);
+}
+
+void UiManager::LoadThirdScene(bool state) {
+    SettingVal = state ? 1 : 0;
+    customising.Restart(*this, LoadingThirdScene(state));
+}
+
+Sequence UiManager::LoadingThirdScene(bool status) {
+    constexpr std::string_view kScene = "Customization";
+    constexpr int kOverlayOrder = 2;
+    LoaderScreen* overlay = LoaderScreen::instance.Get();
+    if (overlay) {
+        overlay->LoadScreenPanel->SetActive(true);
+        overlay->Canvas->SetSortingOrder(kOverlayOrder);
+    }
+    Object* player = FindWithTag(status ? "Player" : "Hidden");
+    if (status) {
+        TolvHaptics::Play(VibrationTypes::ButtonClick);
+        if (player) player->SetTag("Hidden");
+        Time::SetScale(0);
+        Scenes::LoadAdditive(kScene);
+    } else {
+        if (ZavaruApplyClothing) ZavaruApplyClothing->SetActive(false);
+        if (player) player->SetTag("Player");
+        Scenes::Unload(kScene);
+        ParentSeeThrough();
+        Time::SetScale(1);
+    }
+    while (Scenes::IsLoaded(kScene) != status) co_await NextFrame();
+    for (const Ref<CustomizeEquiper>& equiper : EquipCustomization) {
+        if (equiper) equiper->Equip();
+    }
+    for (const Ref<Object>& hidden : Customization_Hidders) {
+        if (hidden) hidden->SetActive(!status);
+    }
+    if (overlay) {
+        overlay->LoadScreenPanel->SetActive(false);
+        overlay->Canvas->SetSortingOrder(0);
+    }
+    if (ZavaruApplyClothing) ZavaruApplyClothing->SetActive(true);
 }
 
 int UiManager::VideoIndex() const { return Prefs::GetInt("PowerTut"); }

@@ -38,12 +38,18 @@ TEST(DifficultyLevel, TheMenuChoosesAndStoresALevelAndANightLevelLocksTheButton)
     EXPECT_EQ(run.Get<Text>().GetText(), "One try. Night only.");
     EXPECT_EQ(Environment::Current().fogEnd, 77);
     EXPECT_EQ(Prefs::GetInt("Difficulty"), 5);
-    EXPECT_EQ(Prefs::GetInt("IsNight"), 1);
-
-    dropdown.SetValue(1);
-    run.Get<Button>().Click();
-    EXPECT_FALSE(level.CurrentIsNight());
+    EXPECT_TRUE(level.CurrentIsNight());
     EXPECT_EQ(Prefs::GetInt("IsNight"), 0);
+
+    // Leaving the night-only level gives back the player's own day, and the button works again.
+    dropdown.SetValue(1);
+    EXPECT_FALSE(level.CurrentIsNight());
+    run.Get<Button>().Click();
+    EXPECT_TRUE(level.CurrentIsNight());
+    EXPECT_EQ(Prefs::GetInt("IsNight"), 1);
+    dropdown.SetValue(5);
+    dropdown.SetValue(2);
+    EXPECT_TRUE(level.CurrentIsNight());
 }
 
 TEST(DifficultyLevel, InTheHouseEachLevelIsHarderThanTheLastAndDayUndoesNight) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tiptoe {
+
+class TypeRegistry;
+void RegisterRewardTypes(TypeRegistry& types);
+
+}  // namespace tiptoe
