@@ -193,6 +193,46 @@ TEST_F(Drawing, LampsAndSunKeepToTheirSideOfARoomsBox) {
     }
 }
 
+// Both are left out of the shaders when nothing asks for them.
+TEST_F(Drawing, AGradedPictureIsTintedAndVignettedAndANightSkyHasStars) {
+    run.OpenText(R"(
+- {name: Eye, Camera: {background: Color}}
+- {name: Card, MeshRenderer: {material: {unlit: true}, parts: [{quad: 9, at: [0, 0, 2], turn: [0, 180, 0]}]}}
+- {name: Grade, PostProcessVolume: {tint: [1, .5, .5], vignette: 1}}
+)");
+    auto& grade = run.Get<PostProcessVolume>("Grade");
+    const Vec3 middle{0, 0, 2};
+    for (const int quality : {RenderSettings::kHigh, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = quality;
+        grade.weight = 0;
+        Draw();
+        const Vec3 plain = ColorAt(middle);
+        EXPECT_GT(plain.y, 0.8f) << quality;
+        EXPECT_THAT(Vec3(picture.Get(0, 0)), IsNear(plain, 0.02f)) << quality;
+        grade.weight = 1;
+        Draw();
+        EXPECT_THAT(ColorAt(middle), IsNear(plain * Vec3(1, 0.5f, 0.5f), 0.05f)) << quality;
+        EXPECT_THAT(Vec3(picture.Get(0, 0)), IsNear(kNothing, 0.05f)) << "the corner is vignetted at " << quality;
+    }
+
+    run.OpenText(R"(
+- {name: Weather, Environment: {sky: Night}}
+- {name: Eye, rotation: [-60, 0, 0], Camera: {background: Sky}}
+)");
+    const auto starry = [&] {
+        Draw();
+        int bright = 0;
+        for (int i = 0; i < kWidth * kHeight; ++i) bright += picture.Get(i % kWidth, i / kWidth).z > 0.6f;
+        return bright;
+    };
+    EXPECT_GT(starry(), 5);
+    auto& weather = run.Get<Environment>("Weather");
+    Sky starless = *weather.sky;
+    starless.stars = 0;
+    weather.sky = Asset<Sky>(std::make_shared<Sky>(starless));
+    EXPECT_EQ(starry(), 0);
+}
+
 TEST_F(Drawing, AFurnishedRoomTakesFewDrawsAndLooksAlikeAtEveryQuality) {
     std::stringstream scene;
     scene << std::ifstream(TestFile("engine/render/Parlour.yaml")).rdbuf();

@@ -10,17 +10,22 @@
 namespace tiptoe {
 namespace {
 
+// Most pictures are not graded, and a software driver pays for the grading at every pixel.
 constexpr const char* kGrading = R"(
+out vec4 result;
+
+#if GRADED
 uniform mat4 grade;
 uniform vec4 vignette;
 uniform vec2 pixelSize;
-out vec4 result;
-
 vec3 Graded(vec3 color) {
     vec2 fromMiddle = gl_FragCoord.xy * pixelSize - 0.5;
     float corner = clamp(dot(fromMiddle, fromMiddle) * 2.6 - 0.15, 0.0, 1.0);
     return mix((grade * vec4(color, 1.0)).rgb, vignette.rgb, corner * vignette.a);
 }
+#else
+vec3 Graded(vec3 color) { return color; }
+#endif
 )";
 
 constexpr const char* kSurfaceVertex = R"(
@@ -192,7 +197,10 @@ float Star(vec3 d) {
 void main() {
     vec3 d = normalize(direction);
     float height = max(d.y, 0.0), low = 1.0 - height;
-    vec3 color = mix(zenith, horizon, low * low * low) + Star(d) * stars * height;
+    vec3 color = mix(zenith, horizon, low * low * low);
+#if STARS
+    color += Star(d) * stars * height;
+#endif
 
     float offSun = 1.0 - dot(d, towardSun);
     vec3 sunHue = sunColor / max(max(sunColor.r, sunColor.b), 0.01);
@@ -232,14 +240,15 @@ void main() { result = vec4(color.rgb * color.a, color.a); }
 Shader MakeSurfaceShader(SurfaceVariant variant) {
     const std::string defines = fmt::format(
         "#define LAMPS {}\n#define SUN {}\n#define SHADED {:d}\n#define TEXTURED {:d}\n#define FINE {:d}\n"
-        "#define MOST_GLOW {:.1f}\n",
-        variant.lamps, static_cast<int>(variant.sun), variant.shaded, variant.textured, variant.fine,
+        "#define GRADED {:d}\n#define MOST_GLOW {:.1f}\n",
+        variant.lamps, static_cast<int>(variant.sun), variant.shaded, variant.textured, variant.fine, variant.graded,
         DrawVertex::kMostGlow);
     return Shader(defines + kSurfaceVertex, defines + kGrading + kSurfaceFragment);
 }
 
-Shader MakeSkyShader() {
-    const std::string defines = fmt::format("#define CLOUDS {}.0\n", static_cast<int>(Pattern::Clouds));
+Shader MakeSkyShader(SkyVariant variant) {
+    const std::string defines = fmt::format("#define CLOUDS {}.0\n#define STARS {:d}\n#define GRADED {:d}\n",
+                                            static_cast<int>(Pattern::Clouds), variant.stars, variant.graded);
     return Shader(kSkyVertex, defines + kGrading + kSkyFragment);
 }
 

@@ -141,8 +141,8 @@ void Studio::SetFrontFace(const Mat4& model) const {
 }
 
 void Studio::UseSurface(const Lighting& lighting, const DrawState& state, const Mat4& model) {
-    const SurfaceVariant variant{lighting.lampCount, SunOf(lighting), lighting.shade != nullptr, bool(state.texture),
-                                 fineSurfaces};
+    const SurfaceVariant variant{lighting.lampCount,  SunOf(lighting), lighting.shade != nullptr,
+                                 bool(state.texture), fineSurfaces,    backdrop.IsGraded()};
     auto found = surfaceShaders.find(variant);
     if (found == surfaceShaders.end()) found = surfaceShaders.emplace(variant, MakeSurfaceShader(variant)).first;
     Shader& shader = found->second;
@@ -180,6 +180,10 @@ void Studio::DrawSky(const Sky& sky) {
     constexpr float kCloudDrift = 0.0016f;
     // Fog that closes in this near, as under water, hides the sky too.
     constexpr float kClearFog = 1 / 45.f, kBlindFog = 1 / 25.f;
+    const SkyVariant variant{sky.stars > 0, backdrop.IsGraded()};
+    auto found = skyShaders.find(variant);
+    if (found == skyShaders.end()) found = skyShaders.emplace(variant, MakeSkyShader(variant)).first;
+    Shader& skyShader = found->second;
     shaderInUse = &skyShader;
     skyShader.Use();
     SetPictureUniforms(skyShader);
