@@ -233,6 +233,28 @@ TEST_F(Drawing, AGradedPictureIsTintedAndVignettedAndANightSkyHasStars) {
     EXPECT_EQ(starry(), 0);
 }
 
+TEST_F(Drawing, AWallDarkensTowardTheFloorSmoothlyAcrossTheLevelsOfItsShade) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, .45, -1.2], Camera: {background: Color, fieldOfView: 50}}
+- name: Room
+  RoomLighting: {size: [4, 2.6, 4], center: [0, 1.3, 0], daylight: 0}
+  MeshRenderer:
+    material: {color: "#c8c8c8"}
+    parts:
+      - {span: [[-2, -.1, -2], [2, 0, 2]], bevel: 0}
+      - {span: [[-2, 0, .4], [2, 2.6, .5]], bevel: 0}
+)");
+    RenderSettings::Current().qualityLevel = RenderSettings::kLowest;
+    Draw();
+    std::vector<float> shades;
+    for (float height = 0.01f; height < 0.9f; height += 0.01f) shades.push_back(ColorAt({0, height, 0.4f}).y);
+    EXPECT_LT(shades.front(), shades.back() * 0.8f) << "the corner is shaded";
+    for (size_t i = 1; i < shades.size(); ++i) {
+        EXPECT_GE(shades[i], shades[i - 1] - 0.01f) << i;
+        EXPECT_LE(shades[i] - shades[i - 1], (shades.back() - shades.front()) / 8) << "no step at " << i;
+    }
+}
+
 TEST_F(Drawing, AFurnishedRoomTakesFewDrawsAndLooksAlikeAtEveryQuality) {
     std::stringstream scene;
     scene << std::ifstream(TestFile("engine/render/Parlour.yaml")).rdbuf();

@@ -64,11 +64,14 @@ uniform vec2 fog;       // Its thickness is distance * x + y.
 uniform vec2 blending;  // Whether alpha counts; whether it adds.
 
 #if SHADED
-uniform sampler3D shade;
+uniform sampler2DArray shade;
 uniform vec3 shadeOrigin, shadeScale;
-uniform float shadeReach;
+uniform float shadeReach, shadeLevels;
 float Openness(vec3 n) {
-    float crowding = texture(shade, ((position + n * shadeReach - shadeOrigin) * shadeScale).xzy).r;
+    vec3 at = (position + n * shadeReach - shadeOrigin) * shadeScale;
+    float height = clamp(at.y * shadeLevels - 0.5, 0.0, shadeLevels - 1.0), level = floor(height);
+    vec2 levels = texture(shade, vec3(at.xz, level)).rg;
+    float crowding = mix(levels.r, levels.g, height - level);
     crowding = max(crowding - 0.014, 0.0);
     return 1.0 / (1.0 + crowding * (2.2 + crowding * 9.0));
 }

@@ -122,6 +122,7 @@ void Studio::SetLighting(Shader& shader, const Lighting& lighting) const {
         shader.Set("shadeOrigin", shade->Origin());
         shader.Set("shadeScale", 1.f / shade->Size());
         shader.Set("shadeReach", shade->Reach());
+        shader.Set("shadeLevels", static_cast<float>(shade->Levels()));
     }
     if (ShadowMap* shadows = lighting.restingShadows) {
         shadows->Bind(kRestingShadowUnit);
@@ -141,8 +142,12 @@ void Studio::SetFrontFace(const Mat4& model) const {
 }
 
 void Studio::UseSurface(const Lighting& lighting, const DrawState& state, const Mat4& model) {
-    const SurfaceVariant variant{lighting.lampCount,  SunOf(lighting), lighting.shade != nullptr,
-                                 bool(state.texture), fineSurfaces,    backdrop.IsGraded()};
+    const SurfaceVariant variant{.lamps = lighting.lampCount,
+                                 .sun = SunOf(lighting),
+                                 .shaded = lighting.shade != nullptr,
+                                 .textured = bool(state.texture),
+                                 .fine = fineSurfaces,
+                                 .graded = backdrop.IsGraded()};
     auto found = surfaceShaders.find(variant);
     if (found == surfaceShaders.end()) found = surfaceShaders.emplace(variant, MakeSurfaceShader(variant)).first;
     Shader& shader = found->second;
