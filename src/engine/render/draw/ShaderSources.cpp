@@ -35,15 +35,25 @@ layout(location = 2) in vec2 inUv;
 layout(location = 3) in vec4 inColor;
 layout(location = 4) in vec4 inAccent;
 layout(location = 5) in vec4 inFinish;
-uniform mat4 model, normalMatrix, viewProjection;
+uniform mat4 viewProjection;
 out vec3 position, normal;
 out vec2 uv;
 out vec4 color;
 flat out vec4 accent, finish;
 
+#if PLACED
+uniform mat4 model, normalMatrix;
+#endif
+
 void main() {
+#if PLACED
     position = (model * vec4(inPosition, 1.0)).xyz;
     normal = mat3(normalMatrix) * inNormal.xyz;
+#else
+    // What rests lies in the world already.
+    position = inPosition;
+    normal = inNormal.xyz;
+#endif
     uv = inUv;
     color = inColor;
     accent = inAccent;
@@ -243,9 +253,9 @@ void main() { result = vec4(color.rgb * color.a, color.a); }
 Shader MakeSurfaceShader(SurfaceVariant variant) {
     const std::string defines = fmt::format(
         "#define LAMPS {}\n#define SUN {}\n#define SHADED {:d}\n#define TEXTURED {:d}\n#define FINE {:d}\n"
-        "#define GRADED {:d}\n#define MOST_GLOW {:.1f}\n",
+        "#define GRADED {:d}\n#define PLACED {:d}\n#define MOST_GLOW {:.1f}\n",
         variant.lamps, static_cast<int>(variant.sun), variant.shaded, variant.textured, variant.fine, variant.graded,
-        DrawVertex::kMostGlow);
+        variant.placed, DrawVertex::kMostGlow);
     return Shader(defines + kSurfaceVertex, defines + kGrading + kSurfaceFragment);
 }
 

@@ -15,6 +15,8 @@ struct SurfaceVariant {
     int lamps = 0;
     Sun sun = NoSun;
     bool shaded = false, textured = false, fine = false, graded = false;
+    /// Its vertices are placed in the world by a matrix, rather than lying there already.
+    bool placed = false;
 };
 
 struct SkyVariant {

@@ -147,7 +147,8 @@ void Studio::UseSurface(const Lighting& lighting, const DrawState& state, const 
                                  .shaded = lighting.shade != nullptr,
                                  .textured = bool(state.texture),
                                  .fine = fineSurfaces,
-                                 .graded = backdrop.IsGraded()};
+                                 .graded = backdrop.IsGraded(),
+                                 .placed = model != Mat4(1)};
     auto found = surfaceShaders.find(variant);
     if (found == surfaceShaders.end()) found = surfaceShaders.emplace(variant, MakeSurfaceShader(variant)).first;
     Shader& shader = found->second;
