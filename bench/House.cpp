@@ -15,11 +15,12 @@ namespace tiptoe {
 namespace {
 
 /// Opens the house and plays through the opening.
-void StartPlaying(Run& run) {
-    run.Open("GamePlay");
+bool StartPlaying(Run& run) {
+    if (!run.Open("GamePlay")) return false;
     Play(run, 3);
     GameManager::instance->PressToStart();
     Play(run, 40);
+    return true;
 }
 
 void HouseLoad(benchmark::State& state) {

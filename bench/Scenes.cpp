@@ -50,7 +50,7 @@ double ProcessSeconds() {
 
 void MeasureFrames(benchmark::State& state, const SceneBench& scene) {
     Run run(GameTypes(), {});
-    scene.enter(run);
+    if (!scene.enter(run)) return state.SkipWithError("there is no such scene");
     if (scene.readyFrames) scene.readyFrames(run);
     const size_t before = allocations;
     for (auto _ : state) {
@@ -64,7 +64,7 @@ void MeasureFrames(benchmark::State& state, const SceneBench& scene) {
 /// and then by triangles. With BENCH_SHOTS set to a folder, the picture is saved there.
 void MeasureDrawing(benchmark::State& state, const SceneBench& scene, const View* view) {
     Run run(GameTypes(), {});
-    scene.enter(run);
+    if (!scene.enter(run)) return state.SkipWithError("there is no such scene");
     Device::Current().screenWidth = kWidth;
     Device::Current().screenHeight = kHeight;
     OffscreenContext context(kWidth, kHeight);

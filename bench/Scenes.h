@@ -2,7 +2,10 @@
 
 // What a scene costs to play and to draw. A scene's benchmarks are a description of it and one call:
 //
-//     const bool registered = RegisterScene({.name = "MainMenu", .enter = [](Run& run) { run.Open("MainMenu"); }});
+//     const bool registered = RegisterScene({
+//         .name = "MainMenu",
+//         .enter = [](Run& run) { return run.Open("MainMenu"); },
+//     });
 //
 // registers MainMenuFrame, a frame of play with what it allocates, and MainMenuDraw, its picture at 1280x720 and the
 // lowest quality. With `views`, MainMenuDraw takes the busiest of them and MainMenuDrawEach times each one.
@@ -37,8 +40,8 @@ struct View {
 struct SceneBench {
     /// Starts the names of its benchmarks.
     std::string name;
-    /// Opens the scene and plays it to where a player would be.
-    std::function<void(Run&)> enter;
+    /// Opens the scene and plays it to where a player would be. False if there is no such scene.
+    std::function<bool(Run&)> enter;
     /// Where a player sees the most of it at once. With none, the picture is the one its own camera takes.
     std::vector<View> views;
     /// Readies the timed frames after `enter`, if they need more than it.
