@@ -193,6 +193,68 @@ TEST_F(Drawing, LampsAndSunKeepToTheirSideOfARoomsBox) {
     }
 }
 
+// Both are left out of the shaders when nothing asks for them.
+TEST_F(Drawing, AGradedPictureIsTintedAndVignettedAndANightSkyHasStars) {
+    run.OpenText(R"(
+- {name: Eye, Camera: {background: Color}}
+- {name: Card, MeshRenderer: {material: {unlit: true}, parts: [{quad: 9, at: [0, 0, 2], turn: [0, 180, 0]}]}}
+- {name: Grade, PostProcessVolume: {tint: [1, .5, .5], vignette: 1}}
+)");
+    auto& grade = run.Get<PostProcessVolume>("Grade");
+    const Vec3 middle{0, 0, 2};
+    for (const int quality : {RenderSettings::kHigh, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = quality;
+        grade.weight = 0;
+        Draw();
+        const Vec3 plain = ColorAt(middle);
+        EXPECT_GT(plain.y, 0.8f) << quality;
+        EXPECT_THAT(Vec3(picture.Get(0, 0)), IsNear(plain, 0.02f)) << quality;
+        grade.weight = 1;
+        Draw();
+        EXPECT_THAT(ColorAt(middle), IsNear(plain * Vec3(1, 0.5f, 0.5f), 0.05f)) << quality;
+        EXPECT_THAT(Vec3(picture.Get(0, 0)), IsNear(kNothing, 0.05f)) << "the corner is vignetted at " << quality;
+    }
+
+    run.OpenText(R"(
+- {name: Weather, Environment: {sky: Night}}
+- {name: Eye, rotation: [-60, 0, 0], Camera: {background: Sky}}
+)");
+    const auto starry = [&] {
+        Draw();
+        int bright = 0;
+        for (int i = 0; i < kWidth * kHeight; ++i) bright += picture.Get(i % kWidth, i / kWidth).z > 0.6f;
+        return bright;
+    };
+    EXPECT_GT(starry(), 5);
+    auto& weather = run.Get<Environment>("Weather");
+    Sky starless = *weather.sky;
+    starless.stars = 0;
+    weather.sky = Asset<Sky>(std::make_shared<Sky>(starless));
+    EXPECT_EQ(starry(), 0);
+}
+
+TEST_F(Drawing, AWallDarkensTowardTheFloorSmoothlyAcrossTheLevelsOfItsShade) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, .45, -1.2], Camera: {background: Color, fieldOfView: 50}}
+- name: Room
+  RoomLighting: {size: [4, 2.6, 4], center: [0, 1.3, 0], daylight: 0}
+  MeshRenderer:
+    material: {color: "#c8c8c8"}
+    parts:
+      - {span: [[-2, -.1, -2], [2, 0, 2]], bevel: 0}
+      - {span: [[-2, 0, .4], [2, 2.6, .5]], bevel: 0}
+)");
+    RenderSettings::Current().qualityLevel = RenderSettings::kLowest;
+    Draw();
+    std::vector<float> shades;
+    for (float height = 0.01f; height < 0.9f; height += 0.01f) shades.push_back(ColorAt({0, height, 0.4f}).y);
+    EXPECT_LT(shades.front(), shades.back() * 0.8f) << "the corner is shaded";
+    for (size_t i = 1; i < shades.size(); ++i) {
+        EXPECT_GE(shades[i], shades[i - 1] - 0.01f) << i;
+        EXPECT_LE(shades[i] - shades[i - 1], (shades.back() - shades.front()) / 8) << "no step at " << i;
+    }
+}
+
 TEST_F(Drawing, AFurnishedRoomTakesFewDrawsAndLooksAlikeAtEveryQuality) {
     std::stringstream scene;
     scene << std::ifstream(TestFile("engine/render/Parlour.yaml")).rdbuf();

@@ -79,6 +79,25 @@ TEST(Pieces, AFloorIsSharedOutAmongRoomsWithNothingLost) {
     EXPECT_THAT(areas, testing::Pointwise(testing::FloatNear(0.01f), {88.f, 1.f, 11.f, 0.f}));
 }
 
+TEST(Pieces, OfFacesThatLookOneWayTheOuterComeFirstSoThatTheyHideTheRest) {
+    // A wall of two halves, as the house's are: the inner face of the outer half lies behind the inner half's.
+    TestRun run(
+        Model("{span: [[0, 0, 0], [4, 3, -.1]], bevel: 0}, {span: [[0, 0, 0], [4, 3, .1]], bevel: 0},"
+              "{box: .5, at: [1, 1, 3]}"));
+    const Material material;
+    const Mat4 placement(1);
+    DressedMesh mesh;
+    mesh.Dress(run.Get<MeshRenderer>().GetMesh(), {&material, 1}, 1, {}, &placement);
+    const std::vector<Piece> pieces = CutIntoPieces(mesh, {});
+    ASSERT_EQ(pieces.size(), 1u);
+    const Piece& piece = pieces[0];
+    const size_t towardZ = std::ranges::find(Piece::kFacings, kForward) - Piece::kFacings.begin();
+    std::vector<float> order;
+    for (size_t i = towardZ ? piece.facingEnds[towardZ - 1] : 0; i < piece.facingEnds[towardZ]; i += 3)
+        order.push_back(TriangleAt(mesh.vertices, &piece.indices[i])[0].z);
+    EXPECT_THAT(order, testing::ElementsAre(3.25f, 3.25f, 0.1f, 0.1f, 0.f, 0.f));
+}
+
 TEST(Camera, RaysAndProjectionsAgreeAlsoInAMirror) {
     TestRun run("- {name: Eye, position: [1, 2, 3], rotation: [0, 90, 0], Camera: {fieldOfView: 90}}");
     Camera& camera = *Camera::Main();

@@ -119,22 +119,37 @@ size_t FacingOf(const Triangle& triangle) {
     return std::ranges::find_if(Piece::kFacings, toward) - Piece::kFacings.begin();
 }
 
-/// Puts the triangles in their runs, each in the order it had.
+/// Puts the triangles in their runs. Of two faces that look the same way, the one further out along that way can
+/// hide the other from any eye that sees them and never the other way round, so each run goes from its outermost
+/// faces in: what they cover, such as the inner face of a wall's outer half, is then not shaded at all. Faces in one
+/// plane, and those in no run, keep the order they had.
 void SortByFacing(Piece& piece, std::span<const DrawVertex> vertices) {
     constexpr size_t kFacingCount = Piece::kFacings.size();
-    std::array<std::vector<std::uint32_t>, kFacingCount + 1> runs;
+    struct Placed {
+        float outward;
+        std::array<std::uint32_t, 3> corners;
+    };
+    std::array<std::vector<Placed>, kFacingCount + 1> runs;
     piece.facingPlanes.fill(kInfinity);
     for (size_t i = 0; i < piece.indices.size(); i += 3) {
         const Triangle triangle = TriangleAt(vertices, &piece.indices[i]);
         const size_t run = FacingOf(triangle);
-        runs[run].insert(runs[run].end(), &piece.indices[i], &piece.indices[i] + 3);
-        if (run == kFacingCount) continue;
-        for (const Vec3 corner : triangle)
-            piece.facingPlanes[run] = std::min(piece.facingPlanes[run], glm::dot(corner, Piece::kFacings[run]));
+        float outward = 0;
+        if (run < kFacingCount) {
+            outward = -kInfinity;
+            for (const Vec3 corner : triangle) {
+                const float along = glm::dot(corner, Piece::kFacings[run]);
+                piece.facingPlanes[run] = std::min(piece.facingPlanes[run], along);
+                outward = std::max(outward, along);
+            }
+        }
+        runs[run].push_back({outward, {piece.indices[i], piece.indices[i + 1], piece.indices[i + 2]}});
     }
     piece.indices.clear();
     for (size_t run = 0; run < runs.size(); ++run) {
-        piece.indices.insert(piece.indices.end(), runs[run].begin(), runs[run].end());
+        std::ranges::stable_sort(runs[run], std::greater(), &Placed::outward);
+        for (const Placed& placed : runs[run])
+            piece.indices.insert(piece.indices.end(), placed.corners.begin(), placed.corners.end());
         if (run < kFacingCount) piece.facingEnds[run] = piece.indices.size();
     }
 }

@@ -90,18 +90,30 @@ void ShadeVolume::Finish() {
         Average<5>(cells.data(), scratch.data(), cells.size(), stride);
         Average<3>(scratch.data(), cells.data(), cells.size(), stride);
     }
-    glBindTexture(GL_TEXTURE_3D, texture.Name());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage3D(GL_TEXTURE_3D, 0, GL_R8, count.x, count.z, count.y, 0, GL_RED, GL_UNSIGNED_BYTE, cells.data());
-    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) {
-        glTexParameteri(GL_TEXTURE_3D, axis, GL_CLAMP_TO_EDGE);
+    // Each level holds itself in red and the level above in green, so that one lookup of four texels blends between
+    // two levels, where a 3D texture would take eight: a software driver spends much of a picture on them.
+    const size_t layer = static_cast<size_t>(count.x) * count.z;
+    std::vector<std::uint8_t> texels(cells.size() * 4);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        texels[i * 4] = cells[i];
+        texels[i * 4 + 1] = cells[std::min(i + layer, i % layer + (count.y - 1) * layer)];
     }
+    // Whichever unit is active may hold the patterns, which are an array too.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D_ARRAY, &bound);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture.Name());
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, count.x, count.z, count.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data());
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, axis, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D_ARRAY, bound);
 }
 
 void ShadeVolume::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_3D, texture.Name());
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture.Name());
 }
 
 }  // namespace tiptoe

@@ -17,9 +17,11 @@ public:
 
     bool Exists() const { return texture.Exists(); }
     void Bind(int unit);
-    /// World positions map to texture coordinates as (position - Origin()) / Size(), with Y last.
+    /// World positions map to texture coordinates as (position - Origin()) / Size(), with Y as the layers of an
+    /// array, of which there are `Levels()`: each holds its own level in red and the one above in green.
     Vec3 Origin() const { return origin; }
     Vec3 Size() const { return Vec3(count) * cell; }
+    int Levels() const { return count.y; }
     float Reach() const;
 
 private:

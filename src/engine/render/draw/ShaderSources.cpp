@@ -10,17 +10,22 @@
 namespace tiptoe {
 namespace {
 
+// Most pictures are not graded, and a software driver pays for the grading at every pixel.
 constexpr const char* kGrading = R"(
+out vec4 result;
+
+#if GRADED
 uniform mat4 grade;
 uniform vec4 vignette;
 uniform vec2 pixelSize;
-out vec4 result;
-
 vec3 Graded(vec3 color) {
     vec2 fromMiddle = gl_FragCoord.xy * pixelSize - 0.5;
     float corner = clamp(dot(fromMiddle, fromMiddle) * 2.6 - 0.15, 0.0, 1.0);
     return mix((grade * vec4(color, 1.0)).rgb, vignette.rgb, corner * vignette.a);
 }
+#else
+vec3 Graded(vec3 color) { return color; }
+#endif
 )";
 
 constexpr const char* kSurfaceVertex = R"(
@@ -30,15 +35,25 @@ layout(location = 2) in vec2 inUv;
 layout(location = 3) in vec4 inColor;
 layout(location = 4) in vec4 inAccent;
 layout(location = 5) in vec4 inFinish;
-uniform mat4 model, normalMatrix, viewProjection;
+uniform mat4 viewProjection;
 out vec3 position, normal;
 out vec2 uv;
 out vec4 color;
 flat out vec4 accent, finish;
 
+#if PLACED
+uniform mat4 model, normalMatrix;
+#endif
+
 void main() {
+#if PLACED
     position = (model * vec4(inPosition, 1.0)).xyz;
     normal = mat3(normalMatrix) * inNormal.xyz;
+#else
+    // What rests lies in the world already.
+    position = inPosition;
+    normal = inNormal.xyz;
+#endif
     uv = inUv;
     color = inColor;
     accent = inAccent;
@@ -59,11 +74,14 @@ uniform vec2 fog;       // Its thickness is distance * x + y.
 uniform vec2 blending;  // Whether alpha counts; whether it adds.
 
 #if SHADED
-uniform sampler3D shade;
+uniform sampler2DArray shade;
 uniform vec3 shadeOrigin, shadeScale;
-uniform float shadeReach;
+uniform float shadeReach, shadeLevels;
 float Openness(vec3 n) {
-    float crowding = texture(shade, ((position + n * shadeReach - shadeOrigin) * shadeScale).xzy).r;
+    vec3 at = (position + n * shadeReach - shadeOrigin) * shadeScale;
+    float height = clamp(at.y * shadeLevels - 0.5, 0.0, shadeLevels - 1.0), level = floor(height);
+    vec2 levels = texture(shade, vec3(at.xz, level)).rg;
+    float crowding = mix(levels.r, levels.g, height - level);
     crowding = max(crowding - 0.014, 0.0);
     return 1.0 / (1.0 + crowding * (2.2 + crowding * 9.0));
 }
@@ -192,7 +210,10 @@ float Star(vec3 d) {
 void main() {
     vec3 d = normalize(direction);
     float height = max(d.y, 0.0), low = 1.0 - height;
-    vec3 color = mix(zenith, horizon, low * low * low) + Star(d) * stars * height;
+    vec3 color = mix(zenith, horizon, low * low * low);
+#if STARS
+    color += Star(d) * stars * height;
+#endif
 
     float offSun = 1.0 - dot(d, towardSun);
     vec3 sunHue = sunColor / max(max(sunColor.r, sunColor.b), 0.01);
@@ -232,14 +253,15 @@ void main() { result = vec4(color.rgb * color.a, color.a); }
 Shader MakeSurfaceShader(SurfaceVariant variant) {
     const std::string defines = fmt::format(
         "#define LAMPS {}\n#define SUN {}\n#define SHADED {:d}\n#define TEXTURED {:d}\n#define FINE {:d}\n"
-        "#define MOST_GLOW {:.1f}\n",
-        variant.lamps, static_cast<int>(variant.sun), variant.shaded, variant.textured, variant.fine,
-        DrawVertex::kMostGlow);
+        "#define GRADED {:d}\n#define PLACED {:d}\n#define MOST_GLOW {:.1f}\n",
+        variant.lamps, static_cast<int>(variant.sun), variant.shaded, variant.textured, variant.fine, variant.graded,
+        variant.placed, DrawVertex::kMostGlow);
     return Shader(defines + kSurfaceVertex, defines + kGrading + kSurfaceFragment);
 }
 
-Shader MakeSkyShader() {
-    const std::string defines = fmt::format("#define CLOUDS {}.0\n", static_cast<int>(Pattern::Clouds));
+Shader MakeSkyShader(SkyVariant variant) {
+    const std::string defines = fmt::format("#define CLOUDS {}.0\n#define STARS {:d}\n#define GRADED {:d}\n",
+                                            static_cast<int>(Pattern::Clouds), variant.stars, variant.graded);
     return Shader(kSkyVertex, defines + kGrading + kSkyFragment);
 }
 

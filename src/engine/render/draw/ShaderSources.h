@@ -14,11 +14,19 @@ struct SurfaceVariant {
 
     int lamps = 0;
     Sun sun = NoSun;
-    bool shaded = false, textured = false, fine = false;
+    bool shaded = false, textured = false, fine = false, graded = false;
+    /// Its vertices are placed in the world by a matrix, rather than lying there already.
+    bool placed = false;
+};
+
+struct SkyVariant {
+    auto operator<=>(const SkyVariant&) const = default;
+
+    bool stars = false, graded = false;
 };
 
 Shader MakeSurfaceShader(SurfaceVariant variant);
-Shader MakeSkyShader();
+Shader MakeSkyShader(SkyVariant variant);
 /// One colour. Each of four instances is shifted on the screen by `spread`, toward a corner of its own.
 Shader MakeFlatShader();
 

@@ -122,6 +122,7 @@ void Studio::SetLighting(Shader& shader, const Lighting& lighting) const {
         shader.Set("shadeOrigin", shade->Origin());
         shader.Set("shadeScale", 1.f / shade->Size());
         shader.Set("shadeReach", shade->Reach());
+        shader.Set("shadeLevels", static_cast<float>(shade->Levels()));
     }
     if (ShadowMap* shadows = lighting.restingShadows) {
         shadows->Bind(kRestingShadowUnit);
@@ -141,8 +142,13 @@ void Studio::SetFrontFace(const Mat4& model) const {
 }
 
 void Studio::UseSurface(const Lighting& lighting, const DrawState& state, const Mat4& model) {
-    const SurfaceVariant variant{lighting.lampCount, SunOf(lighting), lighting.shade != nullptr, bool(state.texture),
-                                 fineSurfaces};
+    const SurfaceVariant variant{.lamps = lighting.lampCount,
+                                 .sun = SunOf(lighting),
+                                 .shaded = lighting.shade != nullptr,
+                                 .textured = bool(state.texture),
+                                 .fine = fineSurfaces,
+                                 .graded = backdrop.IsGraded(),
+                                 .placed = model != Mat4(1)};
     auto found = surfaceShaders.find(variant);
     if (found == surfaceShaders.end()) found = surfaceShaders.emplace(variant, MakeSurfaceShader(variant)).first;
     Shader& shader = found->second;
@@ -180,6 +186,10 @@ void Studio::DrawSky(const Sky& sky) {
     constexpr float kCloudDrift = 0.0016f;
     // Fog that closes in this near, as under water, hides the sky too.
     constexpr float kClearFog = 1 / 45.f, kBlindFog = 1 / 25.f;
+    const SkyVariant variant{sky.stars > 0, backdrop.IsGraded()};
+    auto found = skyShaders.find(variant);
+    if (found == skyShaders.end()) found = skyShaders.emplace(variant, MakeSkyShader(variant)).first;
+    Shader& skyShader = found->second;
     shaderInUse = &skyShader;
     skyShader.Use();
     SetPictureUniforms(skyShader);

@@ -16,6 +16,7 @@ struct Sky;
 struct Backdrop {
     /// The fog of the current environment, and the running volumes.
     static Backdrop Current();
+    bool IsGraded() const { return grade != Mat4(1) || vignette.w > 0; }
 
     Vec3 fogColor{0};
     Vec2 fog{0};
@@ -62,7 +63,8 @@ private:
     void SetFrontFace(const Mat4& model) const;
 
     std::map<SurfaceVariant, Shader> surfaceShaders;
-    Shader skyShader = MakeSkyShader(), flatShader = MakeFlatShader();
+    std::map<SkyVariant, Shader> skyShaders;
+    Shader flatShader = MakeFlatShader();
     GpuHandle patterns{GpuKind::Texture};
     GpuMesh screen;
 
