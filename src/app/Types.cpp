@@ -20,6 +20,7 @@
 #include "frontend/hud/Types.h"
 #include "frontend/menus/Types.h"
 #include "frontend/props/Types.h"
+#include "minigame/Types.h"
 #include "monetisation/placement/Types.h"
 #include "monetisation/services/Types.h"
 #include "prank/Types.h"
@@ -53,6 +54,7 @@ TypeRegistry RegisterAll() {
     RegisterInteractionTypes(types);
     RegisterInventoryTypes(types);
     RegisterGameFlowTypes(types);
+    RegisterMinigameTypes(types);
     RegisterGuideTypes(types);
     RegisterHudTypes(types);
     RegisterMenuTypes(types);

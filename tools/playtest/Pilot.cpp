@@ -50,8 +50,8 @@ Vec2 Reach(const Object& widget) {
 
 Pilot::Pilot(Game& game) : game(game), body(Find<FP_Body>()) {
     if (!body) throw Failure("there is no active player");
-    head = body->Owner().Require<FP_Head>();
-    control = body->Owner().Require<FP_Control>();
+    head = body->Owner().Require<FP_HeadBase>();
+    control = body->Owner().Require<FP_ControlBase>();
     byTouch = control->enableMobileInput;
 }
 

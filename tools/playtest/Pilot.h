@@ -60,9 +60,9 @@ private:
     void Press(Key key, float seconds);
 
     Game& game;
-    Ref<FP_Body> body;
-    Ref<FP_Head> head;
-    Ref<FP_Control> control;
+    Ref<FP_BodyBase> body;
+    Ref<FP_HeadBase> head;
+    Ref<FP_ControlBase> control;
     bool byTouch;
 
     std::optional<Vec2> lookFinger;

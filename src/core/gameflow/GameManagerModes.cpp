@@ -95,6 +95,10 @@ void GameManager::CloseUIPanel() {
     if (isMobileIput) canvasFP->SetEnabled(true);
 }
 
+void GameManager::FreeCursorUnderPanel(bool free) {
+    if (isOpenUIPanel) panelCursor->SetEnabled(free);
+}
+
 void GameManager::SetViewingObject(bool viewing) {
     isOpenUIPanel = isOpenViewObj = viewing;
     controller->enableController = !viewing;
