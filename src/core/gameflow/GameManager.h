@@ -76,8 +76,6 @@ public:
     /// For a panel that fills the screen while the house lives on.
     void OpenUIPanel();
     void CloseUIPanel();
-    /// Under an open panel: whether the mouse is free, or left to a game on the panel that looks around with it.
-    void FreeCursorUnderPanel(bool free);
     void OpenViewObject() { SetViewingObject(true); }
     void CloseViewObject();
     void DeadScreen();

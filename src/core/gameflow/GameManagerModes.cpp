@@ -95,10 +95,6 @@ void GameManager::CloseUIPanel() {
     if (isMobileIput) canvasFP->SetEnabled(true);
 }
 
-void GameManager::FreeCursorUnderPanel(bool free) {
-    if (isOpenUIPanel) panelCursor->SetEnabled(free);
-}
-
 void GameManager::SetViewingObject(bool viewing) {
     isOpenUIPanel = isOpenViewObj = viewing;
     controller->enableController = !viewing;

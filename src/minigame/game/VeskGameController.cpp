@@ -1,9 +1,10 @@
 #include "minigame/game/VeskGameController.h"
 
 #include "characters/framework/PhraseManager.h"
-#include "core/gameflow/GameManager.h"
 #include "core/settings/Clocks.h"
+#include "core/player/FP_Control.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Find.h"
 #include "engine/platform/Cursor.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -77,6 +78,7 @@ void VeskGameController::Describe(Type<VeskGameController>& type) {
     type.Field("veskInventory", &T::veskInventory).Field("veskSpawnedItems", &T::veskSpawnedItems);
     type.Field("veskPauseController", &T::veskPauseController).Field("veskAudioManager", &T::veskAudioManager);
     type.Field("gameTimer", &T::gameTimer).Field("veskView", &T::veskView).Field("cursorLock", &T::cursorLock);
+    type.Field("cursorUnlocks", &T::cursorUnlocks);
     type.Field("isGameStarted", &T::isGameStarted).Field("isGamePaused", &T::isGamePaused);
     type.Property("isInPlay", &T::IsInPlay);
 
@@ -96,6 +98,8 @@ void VeskGameController::OnStart() {
     phraseManager = PhraseManager::instance;
     if (!zozev) zozev = Zozev::instance;
     if (zozev) zozev->TogglePause(true);
+    for (FP_Control* control : FindAll<FP_Control>(true)) houseControl = control;
+    if (zozev && zozev->catchCamera && veskFpCamera) zozev->catchCamera->targetTexture = veskFpCamera->targetTexture;
     Apply();
 }
 
@@ -131,8 +135,24 @@ void VeskGameController::Apply() {
 
     // The mouse looks around while the game is played, and is free in its menus.
     const bool captured = walks && shown;
+    // The same keys and mouse would turn the child at the desk as well.
+    if (houseControl && captured != isHouseLookHeld) {
+        isHouseLookHeld = captured;
+        houseControl->look = !captured;
+    }
     if (cursorLock) cursorLock->SetEnabled(captured);
-    if (GameManager::instance) GameManager::instance->FreeCursorUnderPanel(!captured);
+    if (captured) {
+        for (const Ref<CursorUnlock>& unlock : cursorUnlocks) {
+            if (!unlock || !unlock->IsEnabled()) continue;
+            unlock->SetEnabled(false);
+            heldUnlocks.push_back(unlock);
+        }
+    } else {
+        for (const Ref<CursorUnlock>& unlock : heldUnlocks) {
+            if (unlock) unlock->SetEnabled(true);
+        }
+        heldUnlocks.clear();
+    }
 }
 
 void VeskGameController::LoadingVesk() {
@@ -175,6 +195,7 @@ void VeskGameController::StartGame() {
         phraseManager->MuteCharacter(kVuvi, false);
     }
     holds.reset();
+    if (houseControl) fP_Control->enableMobileInput = houseControl->enableMobileInput;
     if (vuviState) vuviState->ResetVuvi();
     veskInteractionRaycaster->SetOnPointerUp();
     ShowPanels(false, false, false, false);

@@ -11,6 +11,7 @@ class Camera;
 class Controller_Animation;
 class CursorLock;
 class CursorUnlock;
+class FP_Control;
 class GameTimer;
 class Image;
 class PhraseManager;
@@ -99,6 +100,8 @@ public:
     Ref<Image> veskView;
     /// Captures the mouse while the game is played.
     Ref<CursorLock> cursorLock;
+    /// The panels around the game that free the mouse; they leave it to the game while it is played.
+    List<Ref<CursorUnlock>> cursorUnlocks;
 
     bool isGameStarted = false;
     bool isGamePaused = false;
@@ -109,6 +112,11 @@ private:
     void Apply();
 
     std::bitset<static_cast<size_t>(VeskHold::Count)> holds;
+    /// Those of `cursorUnlocks` that were on when the game took the mouse.
+    List<Ref<CursorUnlock>> heldUnlocks;
+    /// The child at the computer, whose view must not turn with the game's.
+    Ref<FP_Control> houseControl;
+    bool isHouseLookHeld = false;
 };
 
 }  // namespace tiptoe

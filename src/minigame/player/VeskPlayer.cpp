@@ -36,10 +36,9 @@ void VeskFP_Head::OnCreate() {
 
 void VeskFP_Head::FaceLookAtPoint(Vec3 target) {
     lookAtTransform->LookAt(target);
-    // Positive X looks down, and a positive pitch looks up.
-    float pitch = lookAtTransform->WorldEuler().x;
-    if (pitch > 180) pitch -= 360;
-    rotationY = std::clamp(-pitch, minimumY, maximumY);
+    // Straight at it, above or below the eyes.
+    const Vec3 toward = Normalized(target - lookAtTransform->Position());
+    rotationY = std::clamp(Degrees(std::asin(std::clamp(toward.y, -1.f, 1.f))), minimumY, maximumY);
 }
 
 void VeskFP_Audio::Describe(Type<VeskFP_Audio>& type) {
