@@ -1,4 +1,5 @@
 #include "core/interactions/Interactable.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Colliders.h"
 #include "engine/platform/Prefs.h"
@@ -7,6 +8,8 @@
 #include "minigame/game/VeskControlPanel.h"
 #include "minigame/game/VeskGameController.h"
 #include "minigame/game/VeskHelpers.h"
+#include "minigame/interactions/VeskCompanions.h"
+#include "minigame/interactions/VeskInteractable.h"
 #include "minigame/player/VeskPlayer.h"
 #include "support/TestRun.h"
 #include "world/props/Computer.h"
@@ -331,6 +334,49 @@ TEST(VeskFP_ModeCode, UnlocksOnlyOnTheSetCodeAndWithoutOneNever) {
     EXPECT_EQ(Prefs::GetInt("endGateComplite"), 1);
     EXPECT_EQ(Prefs::GetInt("endRoofComplite"), 1);
     EXPECT_EQ(Prefs::GetInt("endDoorComplite", -1), 0);
+}
+
+TEST(VeskLift, RaisingALiftThatIsUpNeitherPlaysNorCallsAgain) {
+    TestRun run(R"(
+- name: Lift
+  ClipPlayer: { clips: { Vesk LiftUp: { wrap: Hold, keys: { 0: { pose: [] }, 1: { Door.move: [1, 0, 0] } } } } }
+  Controller_Animation: { _animation: . }
+  AudioSource:
+  VeskLiftController: { controller_Animation: ., audioSource: ., liftUp: ComputerStart, liftDown: ComputerStart }
+  children: [{ name: Door }]
+)");
+    VeskLiftController& lift = run.Get<VeskLiftController>("Lift");
+    lift.LiftUp();
+    run.Play(1.5f);
+    EXPECT_NEAR(run["Lift/Door"].LocalPosition().x, 1, 0.01f);
+    run.Get<AudioSource>("Lift").Stop();
+    lift.LiftUp();
+    EXPECT_FALSE(run.Get<AudioSource>("Lift").IsPlaying());
+    lift.LiftDown();
+    EXPECT_TRUE(run.Get<AudioSource>("Lift").IsPlaying());
+    // Going down eases in, as every clip of the controller does.
+    run.Play(3);
+    EXPECT_NEAR(run["Lift/Door"].LocalPosition().x, 0, 0.01f);
+}
+
+// Enabled again after Zozev moved the door, Vuvi's relay still hears Vuvi, and only once.
+TEST(VeskRelay, ListensAfterACharactersMoveAndNeverTwice) {
+    TestRun run(R"(
+- { prefab: VeskWire, name: Wire, active: false }
+- { name: Spawner, VeskSpawnedItems: { itemsForSpawn: [Wire] } }
+- { name: Door, VeskInteractable:, VeskEventInteractionPlayer: { onOpenBeginEvent: [Spawner:VeskSpawnedItems.AddItemId: VeskWire] } }
+)");
+    auto& door = run.Get<VeskInteractable>("Door");
+    auto& relay = run.Get<VeskEventInteractionPlayer>("Door");
+    door.NpcForceOpen();
+    for (int twice = 0; twice < 2; ++twice) {
+        relay.SetEnabled(false);
+        relay.SetEnabled(true);
+    }
+    run.Play(0.1f);
+    door.NpcForceClose();
+    door.Interact();
+    EXPECT_EQ(run.Get<VeskSpawnedItems>("Spawner").spawnedItems.Count(), 1);
 }
 
 }  // namespace

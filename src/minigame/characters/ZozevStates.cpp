@@ -29,9 +29,8 @@ constexpr std::string_view kBigNoiseGroup = "Reaction to big noise";
 void ZozevState::OnEnter() { zozev = Zozev::instance; }
 
 void ZozevState::Announce(std::string_view what) const {
-    std::string_view role = NameOfType(typeid(*this));
-    role.remove_prefix(std::string_view("Zozev").size());
-    role.remove_suffix(std::string_view("State").size());
+    const std::string type = NameOfType(typeid(*this));
+    const std::string_view role = std::string_view(type).substr(5, type.size() - 10);
     Log::Info("{} {}", role, what);
 }
 

@@ -1,6 +1,7 @@
 #include "minigame/game/VeskControlPanel.h"
 
 #include "core/localisation/Translator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
@@ -37,6 +38,11 @@ void VeskLiftController::Describe(Type<VeskLiftController>& type) {
 void VeskLiftController::LiftUp() {
     if (isUp) return;
     isUp = true;
+    // The controller speeds up a clip that plays; a lift that has never moved has none yet.
+    if (auto* clips = controller_Animation->Owner().Get<ClipPlayer>(); clips && !clips->IsPlaying()) {
+        clips->Play(kLiftClip);
+        clips->State(std::string(kLiftClip)).speed = 0;
+    }
     controller_Animation->Open(std::string(kLiftClip));
     audioSource->clip = liftUp;
     trackLength = liftUp ? liftUp->Length() : 0;

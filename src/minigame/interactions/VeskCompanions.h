@@ -40,9 +40,12 @@ public:
     static void Describe(Type<VeskEventInteractionNpc>& type) { type.Base<EventInteractionNpc>(); }
 };
 
+/// Relays what Vuvi and props do. It listens from its first enabling on, whoever moved the thing last, so that it
+/// never misses a change and never hears one twice.
 class VeskEventInteractionPlayer final : public EventInteractionPlayer {
 public:
     static void Describe(Type<VeskEventInteractionPlayer>& type) { type.Base<EventInteractionPlayer>(); }
+    void OnEnable() override { InteractionRelay::OnEnable(); }
 };
 
 class VeskHoverHighlight final : public HoverHighlight {
