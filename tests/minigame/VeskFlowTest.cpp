@@ -10,6 +10,7 @@
 #include "minigame/game/VeskHelpers.h"
 #include "minigame/interactions/VeskCompanions.h"
 #include "minigame/interactions/VeskInteractable.h"
+#include "minigame/inventory/VeskInventory.h"
 #include "minigame/player/VeskPlayer.h"
 #include "support/TestRun.h"
 #include "world/props/Computer.h"
@@ -85,6 +86,7 @@ constexpr std::string_view kGame = R"(
               children: [{ name: Icon, Image: }]
   Translator:
 - { name: Carried }
+- { prefab: VeskWire, name: Wire Template, position: [2, .1, 2], active: false }
 - name: Vesk
   VeskGameController:
     veskInteractionRaycaster: /Vuvi
@@ -131,6 +133,22 @@ protected:
     std::string_view extra;
     TestRun run;
 };
+
+// What he carried of the last game goes with it: a new game has one wire, not two.
+TEST_F(VeskFlow, ANewGameTakesBackWhatHeCarried) {
+    VeskSpawnedItems& items = run.Get<VeskSpawnedItems>("Vesk");
+    items.itemsForSpawn = {run.Get<VeskInteractable>("Wire Template")};
+    flow().StartGame();
+    run.Frames();
+    ASSERT_EQ(items.spawnedItems.Count(), 1);
+    items.spawnedItems[0]->Interact();
+    run.Frames();
+    EXPECT_EQ(run.Get<VeskInventory>("Screen/Bag").Items()[0]->id, "VeskWire");
+    flow().StartGame();
+    run.Frames(2);
+    EXPECT_EQ(FindAll<VeskItem>(true).Count(), 2);
+    EXPECT_FALSE(run.Get<VeskInventory>("Screen/Bag").Items()[0]);
+}
 
 TEST_F(VeskFlow, TheConsoleOpensOnlyInAGameUnderWayAndUnpaused) {
     flow().OpenUIPanel();
