@@ -22,6 +22,7 @@
 #include "frontend/menus/Types.h"
 #include "frontend/props/Types.h"
 #include "frontend/rewards/Types.h"
+#include "minigame/Types.h"
 #include "monetisation/analytics/Types.h"
 #include "monetisation/placement/Types.h"
 #include "monetisation/promotion/Types.h"
@@ -57,6 +58,7 @@ TypeRegistry RegisterAll() {
     RegisterInteractionTypes(types);
     RegisterInventoryTypes(types);
     RegisterGameFlowTypes(types);
+    RegisterMinigameTypes(types);
     RegisterGuideTypes(types);
     RegisterHudTypes(types);
     RegisterMenuTypes(types);

@@ -11,6 +11,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widget.h"
@@ -21,10 +22,10 @@ namespace {
 /// Clear of the fingers that a script numbers itself.
 enum Finger { kLookFinger = 90, kStickFinger, kRunFinger, kTapFinger };
 
-/// The share of the look input that is smoothed in at each frame.
-constexpr float kSmoothing = FP_Head::kLookSmoothing / Game::kFrameRate;
+/// The share of the look input that a head smooths in at each frame.
+float Smoothing(const FP_HeadBase& head) { return head.smooth / Game::kFrameRate; }
 /// With more than this under way, the head would lose some of it to its limit on a frame's turn.
-constexpr float kMostUnderWay = 0.9f * FP_Head::kMostYawPerFrame / kSmoothing;
+float MostUnderWay(const FP_HeadBase& head) { return 0.9f * FP_HeadBase::kMostYawPerFrame / Smoothing(head); }
 constexpr float kOnTarget = 0.15f, kOnMovingTarget = 5;
 constexpr float kLongestTurn = 2.5f;
 
@@ -48,10 +49,26 @@ Vec2 Reach(const Object& widget) {
 
 }  // namespace
 
-Pilot::Pilot(Game& game) : game(game), body(Find<FP_Body>()) {
+FP_BodyBase* Pilot::InPlay() {
+    // The house's child, unless he sits at the computer while another player walks in its game.
+    for (FP_BodyBase* candidate : FindAll<FP_BodyBase>()) {
+        const auto* control = candidate->Owner().Get<FP_ControlBase>();
+        if (control && control->enableController && !candidate->Owner().Get<FP_Control>()) return candidate;
+    }
+    return Find<FP_Body>();
+}
+
+const Camera* Pilot::View() {
+    const FP_BodyBase* body = InPlay();
+    const auto* head = body ? body->Owner().Get<FP_HeadBase>() : nullptr;
+    const Camera* camera = head ? head->headBob.MainCamera->Get<Camera>() : nullptr;
+    return camera ? camera : Camera::Main();
+}
+
+Pilot::Pilot(Game& game) : game(game), body(InPlay()) {
     if (!body) throw Failure("there is no active player");
-    head = body->Owner().Require<FP_Head>();
-    control = body->Owner().Require<FP_Control>();
+    head = body->Owner().Require<FP_HeadBase>();
+    control = body->Owner().Require<FP_ControlBase>();
     byTouch = control->enableMobileInput;
 }
 
@@ -76,7 +93,8 @@ void Pilot::Step(Vec3 gaze, Vec3 heading) {
     if (byTouch && !lookFinger) {
         PutLookFingerDown();
     } else {
-        const Vec2 wanted = gaze == Vec3(0) ? TurnUnderWay() : glm::clamp(TurnTo(gaze), -kMostUnderWay, kMostUnderWay);
+        const Vec2 wanted =
+            gaze == Vec3(0) ? TurnUnderWay() : glm::clamp(TurnTo(gaze), -MostUnderWay(*head), MostUnderWay(*head));
         Turn(wanted - TurnUnderWay());
     }
     const Vec3 local = body->Owner().DirectionToLocal(Normalized(Flat(heading)));
@@ -90,7 +108,7 @@ Vec2 Pilot::TurnTo(Vec3 gaze) const {
 }
 
 Vec2 Pilot::TurnUnderWay() const {
-    const Vec2 coasting = head->lookAt * head->LookSensitivity * (1 - kSmoothing) / kSmoothing;
+    const Vec2 coasting = head->lookAt * head->LookSensitivity * (1 - Smoothing(*head)) / Smoothing(*head);
     return coasting * Vec2(head->invertXAxis ? -1 : 1, 1) + lastSwipedDegrees;
 }
 

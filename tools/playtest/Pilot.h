@@ -7,6 +7,10 @@
 #include "engine/input/Key.h"
 #include "engine/physics/CharacterController.h"
 
+namespace tiptoe {
+class Camera;
+}
+
 namespace tiptoe::playtest {
 
 /// A pair of hands on the real controls: keys and mouse, or fingers on the touch widgets. It looks at the game as it
@@ -14,6 +18,10 @@ namespace tiptoe::playtest {
 class Pilot {
 public:
     explicit Pilot(Game& game);
+    /// The body of the player that the controls drive now.
+    static FP_BodyBase* InPlay();
+    /// What that player sees through.
+    static const Camera* View();
 
     /// Plays one frame of turning the view toward `gaze` and walking along `heading`; either may be zero.
     void Step(Vec3 gaze, Vec3 heading);
@@ -60,9 +68,9 @@ private:
     void Press(Key key, float seconds);
 
     Game& game;
-    Ref<FP_Body> body;
-    Ref<FP_Head> head;
-    Ref<FP_Control> control;
+    Ref<FP_BodyBase> body;
+    Ref<FP_HeadBase> head;
+    Ref<FP_ControlBase> control;
     bool byTouch;
 
     std::optional<Vec2> lookFinger;

@@ -1,5 +1,6 @@
 // Reading what the player has in front of him: a text on the screen, or a figure on a thing in the world.
 
+#include "Pilot.h"
 #include "Targets.h"
 #include "Verbs.h"
 #include "engine/physics/Physics.h"
@@ -104,7 +105,7 @@ std::vector<std::string> TextsOn(const Object& widget) {
 /// What the sprite shows, when the player's camera has it in view, near enough, from the front and unhidden.
 std::string FigureOn(const SpriteRenderer& figure) {
     const Object& object = figure.Owner();
-    const Camera* camera = Camera::Main();
+    const Camera* camera = Pilot::View();
     if (!camera) throw Failure("nothing is seen: there is no camera");
     if (!figure.IsRunning()) throw Failure("{} is not drawn", object.Path());
     const Vec3 middle = object.Position(), eyes = camera->Owner().Position();

@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 
+#include "Pilot.h"
 #include "Verbs.h"
 #include "characters/parents/Parent.h"
 #include "core/gameflow/GameManager.h"
@@ -14,6 +15,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
+#include "minigame/game/VeskGameController.h"
+#include "minigame/interactions/VeskInteractable.h"
+#include "minigame/inventory/VeskInventory.h"
 #include "prank/PrankItem.h"
 #include "prank/Teacher.h"
 
@@ -27,7 +31,10 @@ constexpr std::string_view kBodyParts[] = {"Head", "Chest", "ArmL", "ArmR"};
 constexpr std::string_view kProps[] = {"PrankPie", "PrankBuzzer", "Ice"};
 constexpr float kStuckAfter = 30, kFrozenAfter = 180, kLeastProgress = 0.3f, kBelowTheWorld = -20;
 /// Whichever of these is on the screen gets the game going again.
-constexpr std::string_view kWaysOn[] = {"Start", "Skip", "Skip Ending", "Close Settings", "Close Languages", "Resume"};
+constexpr std::string_view kWaysOn[] = {"Start",           "Skip",   "Skip Ending", "Close Settings",
+                                        "Close Languages", "Resume", "Vesk Play"};
+/// The buttons that play the computer's game again after each of its ends.
+constexpr std::string_view kVeskAgain[] = {"Gone Again", "Over Roof Again", "Vesk Again"};
 
 constexpr std::string_view kLanguages[] = {"English", "Russian", "German",   "French", "Spanish",   "Portuguese",
                                            "Hindi",   "Chinese", "Japanese", "Korean", "Indonesian"};
@@ -42,7 +49,8 @@ constexpr Panel kPanels[] = {{"Close Console", "Console Key {}", 10, "Check Code
                              {"Close Pin", "Pin {}", 9, "Pin Check"},
                              {"Close Safe", "Safe Color {}", 4, "Color Names"},
                              {"Close Cube"},
-                             {"Close Inspection"}};
+                             {"Close Inspection"},
+                             {"Close Vesk Console", "Vesk Key {}", 10, "Vesk Code Check"}};
 
 /// Tells for how long something has stayed on one spot.
 class Standstill {
@@ -89,7 +97,9 @@ public:
     void Check(float now) {
         CheckPranks();
         if (!GameManager::instance) return player.Restart({}, now);
-        const Object& body = GameManager::instance->controller->Owner();
+        // Whoever is played: the child, or Vuvi in the computer's game.
+        const FP_BodyBase* played = Pilot::InPlay();
+        const Object& body = played ? played->Owner() : GameManager::instance->controller->Owner();
         CheckPlace(body);
         if (const Camera* camera = Camera::Main()) CheckPlace(camera->Owner());
         if (player.SecondsAt(body.Position(), now) > kFrozenAfter) Report(body, "is frozen");
@@ -185,7 +195,8 @@ public:
 
     void Act() {
         AnswerPanels();
-        switch (Below(20)) {
+        if (VeskGameController::instance && VeskGameController::instance->IsInPlay()) return PlayVesk();
+        switch (Below(22)) {
             case 0:
             case 1:
             case 2:
@@ -201,6 +212,9 @@ public:
             case 12: GoUpTo(FindAll<Parent>()); break;
             // Out of the house, if the way is open, and into the pond.
             case 13: Try("go -6 0 19 running within 40") && Try("go straight -11 0 20 within 10"); break;
+            // The computer: its PIN first, as a player finds it.
+            case 14:
+            case 15: SitAtComputer(); break;
             default: Turn(Below(3600) - 1800); Walk(1 + Below(4), Below(2));
         }
         game.Play(0.3f);
@@ -271,13 +285,49 @@ public:
         std::string reached;
         for (const auto& [name, count] : endings)
             reached += fmt::format("{}{} {}", reached.empty() ? "" : ", ", count, name);
-        fmt::print("{}on difficulty {}: {} hidings, {} revivals, {} given up, {} restarts; endings: {}\n",
-                   isTouch ? "by touch, " : "", difficulty, hidings, revivals, givenUp, restarts,
-                   reached.empty() ? "none" : reached);
+        fmt::print(
+            "{}on difficulty {}: {} hidings, {} revivals, {} given up, {} restarts, {} games on the computer; "
+            "endings: {}\n",
+            isTouch ? "by touch, " : "", difficulty, hidings, revivals, givenUp, restarts, computerGames,
+            reached.empty() ? "none" : reached);
     }
 
 private:
     int Below(int limit) { return static_cast<int>(random() % static_cast<uint64_t>(limit)); }
+
+    /// The game on the computer, with Vuvi: its things, its items, a walk, a pause.
+    void PlayVesk() {
+        switch (Below(10)) {
+            case 0:
+            case 1:
+            case 2: Use(FindAll<VeskInteractable>()); break;
+            case 3: Use(FindAll<VeskItem>()); break;
+            case 4: Try("key Escape"); break;
+            case 5: Try(fmt::format("wait {}", 1 + Below(8))); break;
+            default: Turn(Below(3600) - 1800); Walk(1 + Below(4), Below(2));
+        }
+        game.Play(0.3f);
+    }
+
+    void ReadPin() {
+        isPinKnown = Try("go -3.4 0 9.9 within 25") && Try("face \"Computer Pin\"") &&
+                     Try("read pin1 \"Computer Pin 1\"") && Try("read pin2 \"Computer Pin 2\"") &&
+                     Try("read pin3 \"Computer Pin 3\"") && Try("read pin4 \"Computer Pin 4\"");
+    }
+
+    /// Reads the PIN if he has not yet, switches the computer on, waits out the boot and sits down at it.
+    void SitAtComputer() {
+        if (!isPinKnown) ReadPin();
+        if (!isPinKnown || !UseComputer()) return;
+        Try("until Computer.isLoaded within 12") && UseComputer();
+    }
+
+    /// Switches it on, or sits down at it once it has booted.
+    bool UseComputer() {
+        const bool isOn = Try("expect Computer.isLoaded");
+        return Try("go Computer within 25") && Try(isOn ? "face \"Computer/Monitor\"" : "face Computer") &&
+               Control("E");
+    }
 
     /// Whatever panel is up gets an answer that carries on: a revival or the belt, a chore done or skipped, the
     /// next game after an ending.
@@ -293,11 +343,32 @@ private:
             ++endings[GameManager::instance->currentEndingName];
             Press("Play Again");
         }
+        AnswerComputer();
         for (const Panel& panel : kPanels) {
             if (Visible(panel.close)) Fiddle(panel);
         }
         for (const std::string_view button : kWaysOn) {
             if (Visible(button)) Press(button);
+        }
+    }
+
+    /// The computer's login, desktop and game menus.
+    void AnswerComputer() {
+        if (Visible("Computer Pin Entry")) {
+            if (!isPinKnown || Below(4) == 0) return void(Press("Close Login"));
+            std::string pin;
+            for (const char* digit : {"pin1", "pin2", "pin3", "pin4"}) pin += game.remembered[digit];
+            Press("Computer Pin Entry") && Try("type " + pin) && Try("key Enter");
+        }
+        // Under the game's window these two are covered, and the window's own buttons answer.
+        if (Visible("Open Vuvi")) Press(Below(3) ? "Open Vuvi" : "Close Computer") || Press("Close Computer");
+        if (Visible("Vesk Quit") && Below(4) == 0) Press("Vesk Quit");
+        if (Visible("Vesk Leave")) Press(Below(4) ? "Vesk Continue" : "Vesk Leave");
+        if (Visible("Vesk Start") && Press("Vesk Start")) ++computerGames;
+        for (const std::string_view again : kVeskAgain) {
+            if (!Visible(again)) continue;
+            ++endings[std::string("computer: ").append(again)];
+            Press(again);
         }
     }
 
@@ -446,7 +517,9 @@ private:
     std::mt19937_64 random;
     int difficulty = 0;
     bool isTouch = false;
-    int hidings = 0, revivals = 0, givenUp = 0, restarts = 0;
+    /// He has read the computer's PIN off its note.
+    bool isPinKnown = false;
+    int hidings = 0, revivals = 0, givenUp = 0, restarts = 0, computerGames = 0;
     int taps = 0, pranks = 0, props = 0, buys = 0;
     std::map<std::string, int> endings;
 };

@@ -1,11 +1,13 @@
 // The game manager's side of the stored settings: touch controls, volumes and sensitivity.
 
 #include "core/gameflow/GameManager.h"
+
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Head.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Find.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 
@@ -89,6 +91,9 @@ void GameManager::ChangeSensitivity(float sensitivity) {
     ApplySensitivity();
 }
 
-void GameManager::ApplySensitivity() { controller->_scriptFP_Head->LookSensitivity = Sensitivity; }
+void GameManager::ApplySensitivity() {
+    // The child's head, and that of whoever he plays on the computer.
+    for (FP_HeadBase* head : FindAll<FP_HeadBase>(true)) head->LookSensitivity = Sensitivity;
+}
 
 }  // namespace tiptoe

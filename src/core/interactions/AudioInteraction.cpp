@@ -1,5 +1,6 @@
 #include "core/interactions/AudioInteraction.h"
 
+#include "core/inventory/InventoryBase.h"
 #include "core/services/SharedAudio.h"
 
 namespace tiptoe {
@@ -37,6 +38,13 @@ void AudioInteraction::PlayClip(const Asset<AudioClip>& clip) {
     _audioSource->PlayOneShot(clip);
 }
 
-void AudioInteraction::PlayClipUsingGlobalAudio(const Asset<AudioClip>& clip) { GlobalAudioSource::Play(clip); }
+void AudioInteraction::PlayClipUsingGlobalAudio(const Asset<AudioClip>& clip) {
+    // Each game has its own shared source, which its inventory knows.
+    if (const InventoryBase* inventory = _targetInteraction->PlayerInventory()) {
+        inventory->PlayClipUsingGlobalAudio(clip);
+    } else {
+        GlobalAudioSource::Play(clip);
+    }
+}
 
 }  // namespace tiptoe

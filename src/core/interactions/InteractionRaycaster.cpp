@@ -29,8 +29,8 @@ void ShowOutline(Object& object) {
 
 }  // namespace
 
-void InteractionRaycaster::Describe(Type<InteractionRaycaster>& type) {
-    using T = InteractionRaycaster;
+void InteractionRaycasterBase::Describe(Type<InteractionRaycasterBase>& type) {
+    using T = InteractionRaycasterBase;
     type.Field("raycastOrigin", &T::raycastOrigin).Field("raycastDistance", &T::raycastDistance);
     type.Field("raycastMask", &T::raycastMask).Field("touchInputHeldPropagation", &T::touchInputHeldPropagation);
     type.Field("interactableEnabled", &T::interactableEnabled).Property("Hovered", &T::Hovered);
@@ -38,11 +38,11 @@ void InteractionRaycaster::Describe(Type<InteractionRaycaster>& type) {
     type.Operation("Togglers", &T::Togglers);
 }
 
-void InteractionRaycaster::Togglers(const Toggle& toggle) { interactableEnabled = toggle.IsOn(); }
+void InteractionRaycasterBase::Togglers(const Toggle& toggle) { interactableEnabled = toggle.IsOn(); }
 
-bool InteractionRaycaster::UsesTouch() const { return _scriptFP_Control && _scriptFP_Control->enableMobileInput; }
+bool InteractionRaycasterBase::UsesTouch() const { return _scriptFP_Control && _scriptFP_Control->enableMobileInput; }
 
-void InteractionRaycaster::OnUpdate() {
+void InteractionRaycasterBase::OnUpdate() {
     // A click on a panel that has stopped the game must not reach what lies behind it.
     if (!interactableEnabled || Time::Scale() == 0) return;
     Object* hit = Cast({raycastOrigin->Position(), raycastOrigin->Forward()});
@@ -52,12 +52,12 @@ void InteractionRaycaster::OnUpdate() {
     if (interactableEnabled) ReadTap();
 }
 
-Object* InteractionRaycaster::Cast(const Ray& ray) const {
+Object* InteractionRaycasterBase::Cast(const Ray& ray) const {
     const std::optional<RayHit> hit = Physics::Raycast(ray.origin, ray.direction, raycastDistance, raycastMask);
     return hit ? hit->object : nullptr;
 }
 
-void InteractionRaycaster::UpdateHighlight(Object* hit) {
+void InteractionRaycasterBase::UpdateHighlight(Object* hit) {
     HoverHighlight* highlight = hit ? hit->Get<HoverHighlight>() : nullptr;
     if (highlight == _currentlyHoveredHighlight.Get()) return;
     if (_currentlyHoveredHighlight) _currentlyHoveredHighlight->OnUnhover();
@@ -65,33 +65,27 @@ void InteractionRaycaster::UpdateHighlight(Object* hit) {
     if (highlight) highlight->OnHover();
 }
 
-void InteractionRaycaster::UpdateHover(Object* hit) {
+void InteractionRaycasterBase::UpdateHover(Object* hit) {
     if (!hit || !hit->Get<IInteractable>()) return ClearHover();
     if (hit == Hovered()) return;
     ClearHover();
     _currentlyHoveredInteractable = hit;
-    if (UiManager::Instance) UiManager::Instance->ToggleInteractBtn(true);
+    OnHoverShown(true);
     ShowOutline(*hit);
 }
 
-void InteractionRaycaster::ClearHover() {
+void InteractionRaycasterBase::ClearHover() {
     if (auto* outline = Hovered() ? Hovered()->Get<Outline>() : nullptr) outline->SetEnabled(false);
     _currentlyHoveredInteractable = nullptr;
-    if (UiManager::Instance) UiManager::Instance->ToggleInteractBtn(false);
+    OnHoverShown(false);
 }
 
-void InteractionRaycaster::ReadButtons() {
-    // With the guide, doors open by themselves, and the parents think nothing of it.
-    Interactable* thing = Hovered() ? Hovered()->Get<Interactable>() : nullptr;
-    if (thing && thing->isDoor && !thing->IsOpened() && TaskGuide::Active()) {
-        if (thing->IsLocked()) return;
-        thing->ChangeState();
-        thing->Interact();
-    }
+void InteractionRaycasterBase::ReadButtons() {
+    if (!BeforeButtons(Hovered())) return;
     if (Input::ButtonDown("Interact") || (Input::KeyHeld(Key::E) && !UsesTouch())) InteractWithHovered();
 }
 
-void InteractionRaycaster::ReadTap() {
+void InteractionRaycasterBase::ReadTap() {
     if (Input::PrimaryDown()) {
         mouseDownTime = Time::Now();
         mouseDownPosition = Input::PointerPosition();
@@ -99,12 +93,32 @@ void InteractionRaycaster::ReadTap() {
     if (!Input::PrimaryUp() || !Hovered() || Time::Now() - mouseDownTime > touchInputHeldPropagation) return;
     const float travelled = Length(Input::PointerPosition() - mouseDownPosition);
     if (travelled > kTapSlop * Device::Current().ScreenSize().y) return;
-    const Camera* camera = Camera::Main();
-    if (camera && Cast(camera->ScreenPointToRay(Input::PointerPosition())) == Hovered()) InteractWithHovered();
+    const std::optional<Ray> ray = TapRay(Input::PointerPosition());
+    if (ray && Cast(*ray) == Hovered()) InteractWithHovered();
 }
 
-void InteractionRaycaster::InteractWithHovered() {
+void InteractionRaycasterBase::InteractWithHovered() {
     if (Hovered()) Hovered()->Require<IInteractable>().Interact();
+}
+
+void InteractionRaycaster::OnHoverShown(bool shown) {
+    if (UiManager::Instance) UiManager::Instance->ToggleInteractBtn(shown);
+}
+
+bool InteractionRaycaster::BeforeButtons(Object* hovered) {
+    Interactable* thing = hovered ? hovered->Get<Interactable>() : nullptr;
+    if (!thing || !thing->isDoor || thing->IsOpened() || !TaskGuide::Active()) return true;
+    // A locked one takes neither E nor the button then, only a tap or a click.
+    if (thing->IsLocked()) return false;
+    thing->ChangeState();
+    thing->Interact();
+    return true;
+}
+
+std::optional<Ray> InteractionRaycaster::TapRay(Vec2 pointer) const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    return camera->ScreenPointToRay(pointer);
 }
 
 }  // namespace tiptoe

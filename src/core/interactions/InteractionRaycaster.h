@@ -5,14 +5,14 @@
 
 namespace tiptoe {
 
-class FP_Control;
+class FP_ControlBase;
 class HoverHighlight;
 class Toggle;
 
-/// The player's hand: finds what is under the crosshair, outlines it, and uses it on a button, a key or a tap.
-class InteractionRaycaster : public Component {
+/// A player's hand: finds what is under the crosshair, outlines it, and uses it on a button, a key or a tap.
+class InteractionRaycasterBase : public Component {
 public:
-    static void Describe(Type<InteractionRaycaster>& type);
+    static void Describe(Type<InteractionRaycasterBase>& type);
 
     void OnUpdate() override;
 
@@ -31,6 +31,14 @@ public:
     /// A press that travels further than this share of the screen's height is a swipe to look around, not a tap.
     static constexpr float kTapSlop = 0.03f;
 
+protected:
+    /// Shows or hides the hand button.
+    virtual void OnHoverShown(bool) {}
+    /// Before the buttons are read, with the thing under the crosshair; false leaves them unread this frame.
+    virtual bool BeforeButtons(Object*) { return true; }
+    /// The ray through a point of the screen, if the point shows this player's view.
+    virtual std::optional<Ray> TapRay(Vec2 pointer) const = 0;
+
 private:
     /// The object that a ray within reach hits, or null.
     Object* Cast(const Ray& ray) const;
@@ -42,11 +50,23 @@ private:
     void InteractWithHovered();
 
     /// Says whether the touch controls are in use; without one they are not.
-    Ref<FP_Control> _scriptFP_Control;
+    Ref<FP_ControlBase> _scriptFP_Control;
     float mouseDownTime = 0;
     Vec2 mouseDownPosition{0};
     Ref<Object> _currentlyHoveredInteractable;
     Ref<HoverHighlight> _currentlyHoveredHighlight;
+};
+
+/// The child's hand in the house.
+class InteractionRaycaster final : public InteractionRaycasterBase {
+public:
+    static void Describe(Type<InteractionRaycaster>& type) { type.Base<InteractionRaycasterBase>(); }
+
+protected:
+    void OnHoverShown(bool shown) override;
+    /// With the guide, doors open by themselves, and the parents think nothing of it.
+    bool BeforeButtons(Object* hovered) override;
+    std::optional<Ray> TapRay(Vec2 pointer) const override;
 };
 
 }  // namespace tiptoe

@@ -23,8 +23,8 @@ void ClimbingAudioData::Describe(Type<ClimbingAudioData>& type) {
     type.Field("tag", &ClimbingAudioData::tag).Field("climbingAudio", &ClimbingAudioData::climbingAudio);
 }
 
-void FP_Audio::Describe(Type<FP_Audio>& type) {
-    using A = FP_Audio;
+void FP_AudioBase::Describe(Type<FP_AudioBase>& type) {
+    using A = FP_AudioBase;
     type.Field("audioSourceHead", &A::audioSourceHead).Field("audioSourceBody", &A::audioSourceBody);
     type.Field("sitDownAudio", &A::sitDownAudio).Field("standUpAudio", &A::standUpAudio);
     type.Field("landHeadAudio", &A::landHeadAudio).Field("jumpHeadAudio", &A::jumpHeadAudio);
@@ -34,34 +34,34 @@ void FP_Audio::Describe(Type<FP_Audio>& type) {
     type.Operation("ClimbingBodyPlayAudio", &A::ClimbingBodyPlayAudio);
 }
 
-void FP_Audio::OnCreate() {
+void FP_AudioBase::OnCreate() {
     defaultHeadVolume = audioSourceHead->volume;
     defaultBodyVolume = audioSourceBody->volume;
 }
 
-AudioSource& FP_Audio::Head(float volume) {
+AudioSource& FP_AudioBase::Head(float volume) {
     audioSourceHead->volume = volume;
     return *audioSourceHead;
 }
 
-void FP_Audio::SitDownPlayAudio() { Head(defaultHeadVolume).PlayClip(sitDownAudio); }
+void FP_AudioBase::SitDownPlayAudio() { Head(defaultHeadVolume).PlayClip(sitDownAudio); }
 
-void FP_Audio::StandUpPlayAudio() { Head(defaultHeadVolume).PlayClip(standUpAudio); }
+void FP_AudioBase::StandUpPlayAudio() { Head(defaultHeadVolume).PlayClip(standUpAudio); }
 
-void FP_Audio::JumpHeadPlayAudio() {
+void FP_AudioBase::JumpHeadPlayAudio() {
     if (!jumpHeadAudio.empty()) Head(defaultHeadVolume).PlayRandom(jumpHeadAudio);
 }
 
-void FP_Audio::LandHeadPlayAudio(float volume) {
+void FP_AudioBase::LandHeadPlayAudio(float volume) {
     if (!landHeadAudio.empty()) Head(volume).PlayRandom(landHeadAudio);
 }
 
-void FP_Audio::LandBodyPlayAudio(std::string_view tag, float volume) {
+void FP_AudioBase::LandBodyPlayAudio(std::string_view tag, float volume) {
     audioSourceBody->volume = volume;
     if (const auto* entry = EntryFor(landBodyAudioData, tag)) audioSourceBody->PlayRandom(entry->landAudio);
 }
 
-void FP_Audio::ClimbingBodyPlayAudio(std::string_view tag) {
+void FP_AudioBase::ClimbingBodyPlayAudio(std::string_view tag) {
     audioSourceBody->volume = defaultBodyVolume;
     if (const auto* entry = EntryFor(climbingBodyAudioData, tag)) audioSourceBody->PlayRandom(entry->climbingAudio);
 }

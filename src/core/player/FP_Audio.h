@@ -24,9 +24,9 @@ struct ClimbingAudioData {
 };
 
 /// The sounds of the player's body, other than his steps. A new sound cuts off the one before on its source.
-class FP_Audio : public Component {
+class FP_AudioBase : public Component {
 public:
-    static void Describe(Type<FP_Audio>& type);
+    static void Describe(Type<FP_AudioBase>& type);
 
     void OnCreate() override;
 
@@ -47,6 +47,12 @@ private:
     List<ClimbingAudioData> climbingBodyAudioData;
 
     float defaultHeadVolume = 1, defaultBodyVolume = 1;
+};
+
+/// The child's body sounds in the house.
+class FP_Audio final : public FP_AudioBase {
+public:
+    static void Describe(Type<FP_Audio>& type) { type.Base<FP_AudioBase>(); }
 };
 
 }  // namespace tiptoe

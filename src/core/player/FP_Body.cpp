@@ -36,12 +36,12 @@ constexpr float kLadderSoundSpacing = 0.5f, kClimbOverSoundSpacing = 1;
 bool IsHeld(const Ref<FP_Button>& button) { return button && button->isPressed; }
 
 /// An operation for the developer panel's number widgets.
-template <float FP_Body::*setting>
-void FromWidget(FP_Body& body, const ChangeValue& widget) {
+template <float FP_BodyBase::*setting>
+void FromWidget(FP_BodyBase& body, const ChangeValue& widget) {
     body.*setting = widget.currentValue;
 }
 
-void ControllerScale(FP_Body& body, const ChangeValue& widget) {
+void ControllerScale(FP_BodyBase& body, const ChangeValue& widget) {
     body.Owner().SetLocalScale(Vec3(widget.currentValue));
 }
 
@@ -54,8 +54,8 @@ void Inputs::Describe(Type<Inputs>& type) {
     type.Field("crouchButton", &Inputs::crouchButton);
 }
 
-void FP_Body::Describe(Type<FP_Body>& type) {
-    using B = FP_Body;
+void FP_BodyBase::Describe(Type<FP_BodyBase>& type) {
+    using B = FP_BodyBase;
     type.Field("gravity", &B::gravity).Field("jumpForce", &B::jumpForce).Field("crouchHeight", &B::crouchHeight);
     type.Field("walkSpeed", &B::walkSpeed).Field("runSpeed", &B::runSpeed).Field("crouchSpeed", &B::crouchSpeed);
     type.Field("climbingSpeed", &B::climbingSpeed).Field("waterSpeed", &B::waterSpeed);
@@ -69,33 +69,33 @@ void FP_Body::Describe(Type<FP_Body>& type) {
     type.Operation("Crouch", &B::Crouch).Operation("ToggleCrouch", &B::ToggleCrouch).Operation("Run", &B::Run);
     type.Operation("Jump", &B::Jump).Operation("ForceJump", &B::ForceJump);
     type.Operation("Climbing", &B::Climbing).Operation("ClimbOver", &B::ClimbOver);
-    type.Operation("UpdateMirrorState", &B::UpdateMirrorState).Operation("OnCrouchChanged", &B::OnCrouchChanged);
+    type.Operation("UpdateMirrorState", &B::UpdateMirrorState);
     type.Operation("IncreaseJump", &FromWidget<&B::jumpForce>).Operation("RunSpeed", &FromWidget<&B::runSpeed>);
     type.Operation("Walking_Speed", &FromWidget<&B::walkSpeed>);
     type.Operation("CrouchingSpeed", &FromWidget<&B::crouchSpeed>).Operation("ControllerScale", &ControllerScale);
 }
 
-void FP_Body::OnCreate() {
+void FP_BodyBase::OnCreate() {
     controller = Owner().Require<CharacterController>();
-    _scriptFP_Control = Owner().Require<FP_Control>();
-    _scriptFP_Head = Owner().Require<FP_Head>();
-    _scriptFP_Foots = Owner().Require<FP_Foots>();
-    _scriptFP_Audio = Owner().Require<FP_Audio>();
+    _scriptFP_Control = Owner().Require<FP_ControlBase>();
+    _scriptFP_Head = Owner().Require<FP_HeadBase>();
+    _scriptFP_Foots = Owner().Require<FP_FootsBase>();
+    _scriptFP_Audio = Owner().Require<FP_AudioBase>();
     originalControllerHeight = controller->Height();
     minCrouchHeight = std::max(crouchHeight, 2 * controller->Radius());
 }
 
-void FP_Body::OnStart() {
+void FP_BodyBase::OnStart() {
     if (_scriptFP_Control->crouchOnStart) ToggleCrouch(true);
 }
 
-void FP_Body::OnEnable() { InstanceManagerMirror::Follow(this, &FP_Body::UpdateMirrorState); }
-void FP_Body::OnDisable() { InstanceManagerMirror::Unfollow(this); }
-void FP_Body::UpdateMirrorState() { invertHorizontalMovement = InstanceManagerMirror::IsOn(); }
+void FP_BodyBase::OnEnable() { InstanceManagerMirror::Follow(this, &FP_BodyBase::UpdateMirrorState); }
+void FP_BodyBase::OnDisable() { InstanceManagerMirror::Unfollow(this); }
+void FP_BodyBase::UpdateMirrorState() { invertHorizontalMovement = InstanceManagerMirror::IsOn(); }
 
-void FP_Body::OnTriggerEnter(Collider& other) { triggerTag = other.Owner().Tag(); }
+void FP_BodyBase::OnTriggerEnter(Collider& other) { triggerTag = other.Owner().Tag(); }
 
-void FP_Body::OnUpdate() {
+void FP_BodyBase::OnUpdate() {
     if (!_scriptFP_Control->enableController) return;
     ReadControls();
     if (controller->IsGrounded()) isStandsStill = move.y <= kStillInput && move.x <= kStillInput;
@@ -104,7 +104,7 @@ void FP_Body::OnUpdate() {
     controller->Move(moveDirection * Time::Delta());
 }
 
-void FP_Body::ReadControls() {
+void FP_BodyBase::ReadControls() {
     if (_scriptFP_Control->enableMobileInput) {
         Run(IsHeld(mobileInputs.runButton));
         move = mobileInputs.moveJoystick->Coordinates();
@@ -119,11 +119,11 @@ void FP_Body::ReadControls() {
     _wasJumpHeld = jumpHeld;
 }
 
-bool FP_Body::IsJumpHeld() const {
+bool FP_BodyBase::IsJumpHeld() const {
     return _scriptFP_Control->enableMobileInput ? IsHeld(mobileInputs.jumpButton) : Input::KeyHeld(Key::Space);
 }
 
-void FP_Body::OnPhysicsStep() {
+void FP_BodyBase::OnPhysicsStep() {
     if (!_scriptFP_Control->enableController) return;
     if (controller->IsGrounded()) {
         StepOnGround();
@@ -144,7 +144,7 @@ void FP_Body::OnPhysicsStep() {
     }
 }
 
-void FP_Body::StepOnGround() {
+void FP_BodyBase::StepOnGround() {
     const bool canStand = CanStand();
     const bool isLow = _isCrouching || !canStand;
     if (_scriptFP_Control->move) {
@@ -164,7 +164,7 @@ void FP_Body::StepOnGround() {
     Land();
 }
 
-void FP_Body::EaseCapsule(bool canStand) {
+void FP_BodyBase::EaseCapsule(bool canStand) {
     if (!_isCrouching && !canStand) return;
     const float height = _isCrouching ? minCrouchHeight : originalControllerHeight;
     const Vec3 center =
@@ -176,7 +176,7 @@ void FP_Body::EaseCapsule(bool canStand) {
     controller->SetHeight(Lerp(controller->Height(), height, share));
 }
 
-void FP_Body::Land() {
+void FP_BodyBase::Land() {
     if (landVolume > kAudibleLanding) {
         if (controller->Velocity().y < -kHardLandingSpeed) _scriptFP_Audio->LandHeadPlayAudio(landVolume);
         _scriptFP_Audio->LandBodyPlayAudio(_scriptFP_Foots->currentSurface, landVolume);
@@ -184,7 +184,7 @@ void FP_Body::Land() {
     landVolume = kRestingLandVolume;
 }
 
-void FP_Body::Climb(float upward, float soundSpacing) {
+void FP_BodyBase::Climb(float upward, float soundSpacing) {
     moveDirection = Flat(Owner().DirectionToWorld({move.x, 0, move.y})) + kUp * upward;
     const float height = Owner().Position().y;
     if (std::abs(height - currentClimbingPos) <= soundSpacing) return;
@@ -192,44 +192,48 @@ void FP_Body::Climb(float upward, float soundSpacing) {
     currentClimbingPos = height;
 }
 
-bool FP_Body::CanStand() const {
+bool FP_BodyBase::CanStand() const {
     const float scale = Owner().WorldScale().y;
     const float reach = (originalControllerHeight / 2 - controller->Radius()) * scale;
     return !Physics::SphereCast(Owner().PointToWorld(controller->Center()), controller->Radius() * scale, kUp, reach,
                                 LayerMask::All(), Triggers::Ignore);
 }
 
-void FP_Body::ToggleCrouch(bool crouching) {
+void FP_BodyBase::ToggleCrouch(bool crouching) {
     if (std::exchange(_isCrouching, crouching) != crouching) OnCrouchChanged(crouching);
+}
+
+void FP_Body::Describe(Type<FP_Body>& type) {
+    type.Base<FP_BodyBase>().Operation("OnCrouchChanged", &FP_Body::OnCrouchChanged);
 }
 
 void FP_Body::OnCrouchChanged(bool crouching) {
     if (UiManager::Instance) UiManager::Instance->IsCrouched(crouching);
 }
 
-void FP_Body::Crouch() {
+void FP_BodyBase::Crouch() {
     if (!_scriptFP_Control->crouch) return;
     ToggleCrouch(!_isCrouching);
     _isCrouching ? _scriptFP_Audio->SitDownPlayAudio() : _scriptFP_Audio->StandUpPlayAudio();
 }
 
-void FP_Body::Run(bool on) {
+void FP_BodyBase::Run(bool on) {
     if (_scriptFP_Control->run) isRun = on;
 }
 
-void FP_Body::Jump() {
+void FP_BodyBase::Jump() {
     if (_scriptFP_Control->jump) ForceJump();
 }
 
-void FP_Body::ForceJump() {
+void FP_BodyBase::ForceJump() {
     if (controller->IsGrounded() && CanStand()) isJump = true;
 }
 
-void FP_Body::Climbing(bool on) {
+void FP_BodyBase::Climbing(bool on) {
     if (_scriptFP_Control->climbing || !on) isClimbing = on;
 }
 
-void FP_Body::ClimbOver(bool on) {
+void FP_BodyBase::ClimbOver(bool on) {
     if (_scriptFP_Control->climbOver || !on) isClimbOvering = on;
 }
 

@@ -7,11 +7,11 @@ namespace tiptoe {
 
 class Canvas;
 class CharacterController;
-class FP_Audio;
+class FP_AudioBase;
 class FP_Button;
-class FP_Control;
-class FP_Foots;
-class FP_Head;
+class FP_ControlBase;
+class FP_FootsBase;
+class FP_HeadBase;
 class FP_Joystick;
 class FP_Lookpad;
 
@@ -26,11 +26,11 @@ struct Inputs {
     Ref<FP_Button> runButton, jumpButton, crouchButton;
 };
 
-/// Walks, runs, crouches, jumps and climbs. Every physics step works out a velocity; every frame reads the controls and
-/// moves by it. The object's origin is the middle of the standing capsule.
-class FP_Body : public Component, public TriggerListener {
+/// A player's legs: walks, runs, crouches, jumps and climbs. Every physics step works out a velocity; every frame reads
+/// the controls and moves by it. The object's origin is the middle of the standing capsule.
+class FP_BodyBase : public Component, public TriggerListener {
 public:
-    static void Describe(Type<FP_Body>& type);
+    static void Describe(Type<FP_BodyBase>& type);
 
     void OnCreate() override;
     void OnEnable() override;
@@ -44,8 +44,7 @@ public:
     bool IsCrouching() const { return _isCrouching; }
     /// Sets it without a sound, whether crouching is allowed or not.
     void ToggleCrouch(bool crouching);
-    /// Tells the HUD.
-    void OnCrouchChanged(bool crouching);
+    virtual void OnCrouchChanged(bool) {}
     /// The crouch key and button.
     void Crouch();
     bool CanStand() const;
@@ -86,10 +85,10 @@ private:
     /// `upward` is the vertical speed; a sound plays after every `soundSpacing` metres of height.
     void Climb(float upward, float soundSpacing);
 
-    Ref<FP_Control> _scriptFP_Control;
-    Ref<FP_Head> _scriptFP_Head;
-    Ref<FP_Foots> _scriptFP_Foots;
-    Ref<FP_Audio> _scriptFP_Audio;
+    Ref<FP_ControlBase> _scriptFP_Control;
+    Ref<FP_HeadBase> _scriptFP_Head;
+    Ref<FP_FootsBase> _scriptFP_Foots;
+    Ref<FP_AudioBase> _scriptFP_Audio;
 
     bool _isCrouching = false;
     /// A press of jump that began since the last physics step, so that a tap shorter than a step still counts.
@@ -102,6 +101,14 @@ private:
     float currentClimbingPos = 0;
     /// Of the last trigger entered; it chooses the climbing sounds.
     std::string triggerTag;
+};
+
+/// The child's legs in the house.
+class FP_Body final : public FP_BodyBase {
+public:
+    static void Describe(Type<FP_Body>& type);
+    /// Tells the HUD.
+    void OnCrouchChanged(bool crouching) override;
 };
 
 }  // namespace tiptoe

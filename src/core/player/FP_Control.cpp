@@ -17,15 +17,15 @@ void Show(const Ref<Component>& widget, bool on) {
 }
 
 /// The form of an operation that a settings panel binds: it takes the switch from a toggle, and leaves widgets alone.
-template <bool FP_Control::*flag>
-void FromToggle(FP_Control& control, const Toggle& toggle) {
+template <bool FP_ControlBase::*flag>
+void FromToggle(FP_ControlBase& control, const Toggle& toggle) {
     control.*flag = toggle.IsOn();
 }
 
 }  // namespace
 
-void FP_Control::Describe(Type<FP_Control>& type) {
-    using C = FP_Control;
+void FP_ControlBase::Describe(Type<FP_ControlBase>& type) {
+    using C = FP_ControlBase;
     type.Field("enableController", &C::enableController).Field("enableMobileInput", &C::enableMobileInput);
     type.Field("look", &C::look).Field("headBob", &C::headBob);
     type.Field("move", &C::move).Field("run", &C::run).Field("jump", &C::jump).Field("crouch", &C::crouch);
@@ -44,32 +44,32 @@ void FP_Control::Describe(Type<FP_Control>& type) {
     type.Operation("ClimbOver", &C::ClimbOver).Operation("ClimbOver", &FromToggle<&C::climbOver>);
 }
 
-void FP_Control::EnableMobileInput(bool on) {
+void FP_ControlBase::EnableMobileInput(bool on) {
     enableMobileInput = on;
     if (Canvas* canvas = _scriptFP_Body->mobileInputs.mobileCanvas.Get()) canvas->SetEnabled(on);
 }
 
-void FP_Control::Move(bool on) {
+void FP_ControlBase::Move(bool on) {
     move = on;
     Show(_scriptFP_Body->mobileInputs.moveJoystick, on);
 }
 
-void FP_Control::Run(bool on) {
+void FP_ControlBase::Run(bool on) {
     run = on;
     Show(_scriptFP_Body->mobileInputs.runButton, on);
 }
 
-void FP_Control::Jump(bool on) {
+void FP_ControlBase::Jump(bool on) {
     jump = on;
     Show(_scriptFP_Body->mobileInputs.jumpButton, on);
 }
 
-void FP_Control::Crouch(bool on) {
+void FP_ControlBase::Crouch(bool on) {
     crouch = on;
     Show(_scriptFP_Body->mobileInputs.crouchButton, on);
 }
 
-void FP_Control::ToggleCrouchClimbing(bool on) {
+void FP_ControlBase::ToggleCrouchClimbing(bool on) {
     if (climbing) Crouch(on);
 }
 

@@ -4,14 +4,14 @@
 
 namespace tiptoe {
 
-class FP_Body;
-class FP_Head;
-class InteractionRaycaster;
+class FP_BodyBase;
+class FP_HeadBase;
+class InteractionRaycasterBase;
 
-/// The player's switchboard: what the game flow, the parents and the panels flip to freeze or limit him.
-class FP_Control : public Component {
+/// A player's switchboard: what the game flow, the characters and the panels flip to freeze or limit him.
+class FP_ControlBase : public Component {
 public:
-    static void Describe(Type<FP_Control>& type);
+    static void Describe(Type<FP_ControlBase>& type);
 
     void EnableController(bool on) { enableController = on; }
     void Look(bool on) { look = on; }
@@ -37,9 +37,15 @@ public:
     bool slowDownInWater = true;
     bool crouchOnStart = false;
 
-    Ref<FP_Head> _scriptFP_Head;
-    Ref<FP_Body> _scriptFP_Body;
-    Ref<InteractionRaycaster> _scriptInteractionRaycaster;
+    Ref<FP_HeadBase> _scriptFP_Head;
+    Ref<FP_BodyBase> _scriptFP_Body;
+    Ref<InteractionRaycasterBase> _scriptInteractionRaycaster;
+};
+
+/// The child's switchboard in the house.
+class FP_Control final : public FP_ControlBase {
+public:
+    static void Describe(Type<FP_Control>& type) { type.Base<FP_ControlBase>(); }
 };
 
 }  // namespace tiptoe

@@ -22,36 +22,40 @@ void Footsteps::DrawNext() {
     if (stepSounds.Count() > 1) std::swap(stepSounds[0], stepSounds[Random::Range(1, stepSounds.Count())]);
 }
 
-void FP_Foots::Describe(Type<FP_Foots>& type) {
-    type.Field("audioSource", &FP_Foots::audioSource).Field("crouchVolumeKoef", &FP_Foots::crouchVolumeKoef);
-    type.Field("footsteps", &FP_Foots::footsteps).Field("currentSurface", &FP_Foots::currentSurface);
-    type.Operation("PlayFootstepSounds", &FP_Foots::PlayFootstepSounds);
-    type.Operation("ResetFootstepSounds", &FP_Foots::ResetFootstepSounds);
+void FP_FootsBase::Describe(Type<FP_FootsBase>& type) {
+    type.Field("audioSource", &FP_FootsBase::audioSource).Field("crouchVolumeKoef", &FP_FootsBase::crouchVolumeKoef);
+    type.Field("footsteps", &FP_FootsBase::footsteps).Field("currentSurface", &FP_FootsBase::currentSurface);
+    type.Operation("PlayFootstepSounds", &FP_FootsBase::PlayFootstepSounds);
+    type.Operation("ResetFootstepSounds", &FP_FootsBase::ResetFootstepSounds);
 }
 
-void FP_Foots::OnCreate() {
-    scriptFpBody = Owner().Require<FP_Body>();
+void FP_FootsBase::OnCreate() {
+    scriptFpBody = Owner().Require<FP_BodyBase>();
     defaultStepVolume = audioSource->volume;
 }
 
-void FP_Foots::OnControllerHit(const RayHit& hit) { currentSurface = hit.object->Tag(); }
+void FP_FootsBase::OnControllerHit(const RayHit& hit) { currentSurface = hit.object->Tag(); }
 
-void FP_Foots::PlayFootstepSounds() {
+void FP_FootsBase::PlayFootstepSounds() {
     for (Footsteps& steps : footsteps) {
         if (steps.SurfaceTag != currentSurface) continue;
         steps.DrawNext();
         Play(steps, scriptFpBody->isStandsStill ? kShuffleVolume : 1);
-        if (!scriptFpBody->IsCrouching() && currentSurface != "Rug") TellParentsOfLittleNoise();
+        OnStep();
     }
 }
 
-void FP_Foots::ResetFootstepSounds() {
+void FP_Foots::OnStep() {
+    if (!scriptFpBody->IsCrouching() && currentSurface != "Rug") TellParentsOfLittleNoise();
+}
+
+void FP_FootsBase::ResetFootstepSounds() {
     for (const Footsteps& steps : footsteps) {
         if (steps.SurfaceTag == currentSurface) Play(steps, 1);
     }
 }
 
-void FP_Foots::Play(const Footsteps& steps, float uprightShare) {
+void FP_FootsBase::Play(const Footsteps& steps, float uprightShare) {
     if (steps.stepSounds.empty()) return;
     audioSource->volume = defaultStepVolume * (scriptFpBody->IsCrouching() ? crouchVolumeKoef : uprightShare);
     audioSource->PlayClip(steps.stepSounds[0]);

@@ -7,7 +7,7 @@
 namespace tiptoe {
 
 class AudioSource;
-class FP_Body;
+class FP_BodyBase;
 
 /// The steps on one kind of surface. The first clip is the one heard last.
 struct Footsteps {
@@ -20,10 +20,10 @@ struct Footsteps {
     AudioClipList stepSounds;
 };
 
-/// Knows what the player stands on, plays his steps, and lets the parents hear those that he takes upright off a rug.
-class FP_Foots : public Component, public ControllerListener {
+/// Knows what a player stands on, and plays his steps.
+class FP_FootsBase : public Component, public ControllerListener {
 public:
-    static void Describe(Type<FP_Foots>& type);
+    static void Describe(Type<FP_FootsBase>& type);
 
     void OnCreate() override;
     void OnControllerHit(const RayHit& hit) override;
@@ -35,6 +35,12 @@ public:
     /// The tag of whatever the capsule touched last.
     std::string currentSurface;
 
+protected:
+    /// A step that was not the one on landing.
+    virtual void OnStep() {}
+
+    Ref<FP_BodyBase> scriptFpBody;
+
 private:
     void Play(const Footsteps& steps, float uprightShare);
 
@@ -43,7 +49,15 @@ private:
     List<Footsteps> footsteps;
 
     float defaultStepVolume = 1;
-    Ref<FP_Body> scriptFpBody;
+};
+
+/// The child's feet in the house: the parents hear the steps that he takes upright off a rug.
+class FP_Foots final : public FP_FootsBase {
+public:
+    static void Describe(Type<FP_Foots>& type) { type.Base<FP_FootsBase>(); }
+
+protected:
+    void OnStep() override;
 };
 
 }  // namespace tiptoe

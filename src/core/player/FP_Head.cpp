@@ -18,30 +18,30 @@ constexpr float kResetYaw = -89.814f, kResetPitch = -34;
 
 }  // namespace
 
-void FP_Head::Describe(Type<FP_Head>& type) {
-    type.Field("playerHead", &FP_Head::playerHead).Field("lookAtTransform", &FP_Head::lookAtTransform);
-    type.Field("LookSensitivity", &FP_Head::LookSensitivity).Field("Speed_Head", &FP_Head::Speed_Head);
-    type.Field("minimumY", &FP_Head::minimumY).Field("maximumY", &FP_Head::maximumY);
-    type.Field("headBob", &FP_Head::headBob).Field("rotationY", &FP_Head::rotationY);
-    type.Property("CameraForward", &FP_Head::CameraForward);
-    type.Operation("UpdateMirrorState", &FP_Head::UpdateMirrorState);
-    type.Operation("LogicLookAtPoint", &FP_Head::LogicLookAtPoint);
+void FP_HeadBase::Describe(Type<FP_HeadBase>& type) {
+    type.Field("playerHead", &FP_HeadBase::playerHead).Field("lookAtTransform", &FP_HeadBase::lookAtTransform);
+    type.Field("LookSensitivity", &FP_HeadBase::LookSensitivity).Field("Speed_Head", &FP_HeadBase::Speed_Head);
+    type.Field("minimumY", &FP_HeadBase::minimumY).Field("maximumY", &FP_HeadBase::maximumY);
+    type.Field("headBob", &FP_HeadBase::headBob).Field("rotationY", &FP_HeadBase::rotationY);
+    type.Property("CameraForward", &FP_HeadBase::CameraForward);
+    type.Operation("UpdateMirrorState", &FP_HeadBase::UpdateMirrorState);
+    type.Operation("LogicLookAtPoint", &FP_HeadBase::LogicLookAtPoint);
 }
 
-void FP_Head::OnCreate() {
+void FP_HeadBase::OnCreate() {
     controller = Owner().Require<CharacterController>();
-    _scriptFP_Control = Owner().Require<FP_Control>();
-    _scriptFP_Foots = Owner().Require<FP_Foots>();
+    _scriptFP_Control = Owner().Require<FP_ControlBase>();
+    _scriptFP_Foots = Owner().Require<FP_FootsBase>();
     headYOffset = EyeHeight();
 }
 
-void FP_Head::OnStart() { gait.Start(Owner().Position()); }
+void FP_HeadBase::OnStart() { gait.Start(Owner().Position()); }
 
-void FP_Head::OnEnable() { InstanceManagerMirror::Follow(this, &FP_Head::UpdateMirrorState); }
-void FP_Head::OnDisable() { InstanceManagerMirror::Unfollow(this); }
-void FP_Head::UpdateMirrorState() { invertXAxis = InstanceManagerMirror::IsOn(); }
+void FP_HeadBase::OnEnable() { InstanceManagerMirror::Follow(this, &FP_HeadBase::UpdateMirrorState); }
+void FP_HeadBase::OnDisable() { InstanceManagerMirror::Unfollow(this); }
+void FP_HeadBase::UpdateMirrorState() { invertXAxis = InstanceManagerMirror::IsOn(); }
 
-void FP_Head::OnUpdate() {
+void FP_HeadBase::OnUpdate() {
     // The frame in which a pause ends has a time scale, but no time yet.
     if (Time::Scale() == 0 || Time::Delta() == 0) return;
     HandleLookInput();
@@ -49,9 +49,9 @@ void FP_Head::OnUpdate() {
     ApplyHeadMovement();
 }
 
-void FP_Head::HandleLookInput() {
+void FP_HeadBase::HandleLookInput() {
     const Vec2 input = _scriptFP_Control->look ? Vec2(Input::Axis("Mouse X"), Input::Axis("Mouse Y")) : Vec2(0);
-    lookAt = Lerp(lookAt, input * Speed_Head, Time::RealDelta() * kLookSmoothing);
+    lookAt = Lerp(lookAt, input * Speed_Head, Time::RealDelta() * smooth);
 
     const float yaw = LookSensitivity * (invertXAxis ? -lookAt.x : lookAt.x);
     Owner().Rotate({0, std::clamp(yaw, -kMostYawPerFrame, kMostYawPerFrame), 0});
@@ -59,16 +59,16 @@ void FP_Head::HandleLookInput() {
     playerHead->SetLocalEuler({-rotationY, playerHead->LocalEuler().y, 0});
 }
 
-float FP_Head::EyeHeight() const { return controller->Center().y + controller->Height() / 2 - kEyesBelowTop; }
+float FP_HeadBase::EyeHeight() const { return controller->Center().y + controller->Height() / 2 - kEyesBelowTop; }
 
-void FP_Head::FollowCapsule() {
+void FP_HeadBase::FollowCapsule() {
     if (std::abs(headYOffset - EyeHeight()) > kEyeDeadBand) {
         headYOffset = Lerp(headYOffset, EyeHeight(), Time::RealDelta() * kEyeRate);
     }
     playerHead->SetLocalPosition(Flat(playerHead->LocalPosition()) + kUp * headYOffset);
 }
 
-void FP_Head::ApplyHeadMovement() {
+void FP_HeadBase::ApplyHeadMovement() {
     gait.Advance(Owner().Position(), Time::Delta(), headBob);
     if (_scriptFP_Control->headBob) gait.Sway(headBob);
     headBob.MainCamera->SetLocalPosition(gait.Offset());
@@ -81,14 +81,14 @@ void FP_Head::ApplyHeadMovement() {
     }
 }
 
-void FP_Head::StartLookAtPoint(Object& target, float speed) {
+void FP_HeadBase::StartLookAtPoint(Object& target, float speed) {
     currentLookAtPoint = target;
     currentSpeedLookAtPoint = speed;
     CancelCall("LogicLookAtPoint");
     CallRepeating("LogicLookAtPoint", 0, kTurnPeriod);
 }
 
-void FP_Head::LogicLookAtPoint() {
+void FP_HeadBase::LogicLookAtPoint() {
     const Vec3 target = currentLookAtPoint->Position();
     const Quat toward = LookRotation(Flat(target - Owner().Position()));
     if (Angle(Owner().Rotation(), toward) > kAlignedDegrees) {
@@ -96,6 +96,10 @@ void FP_Head::LogicLookAtPoint() {
         return;
     }
     CancelCall("LogicLookAtPoint");
+    FaceLookAtPoint(target);
+}
+
+void FP_Head::FaceLookAtPoint(Vec3 target) {
     lookAtTransform->LookAt(target);
     rotationY = kResetPitch;
     Owner().SetWorldEuler({0, kResetYaw, 0});

@@ -5,18 +5,18 @@
 namespace tiptoe {
 
 class CharacterController;
-class FP_Control;
-class FP_Foots;
+class FP_ControlBase;
+class FP_FootsBase;
 
-/// Turns the player and tips his view, keeps his eyes just under the top of the capsule, bobs the camera and times
+/// Turns a player and tips his view, keeps his eyes just under the top of the capsule, bobs the camera and times
 /// the footsteps.
-class FP_Head : public Component {
+class FP_HeadBase : public Component {
 public:
     /// The rate, per second, at which the smoothed look input follows the real one.
     static constexpr float kLookSmoothing = 12;
     static constexpr float kMostYawPerFrame = 15;
 
-    static void Describe(Type<FP_Head>& type);
+    static void Describe(Type<FP_HeadBase>& type);
 
     void OnCreate() override;
     void OnEnable() override;
@@ -27,10 +27,12 @@ public:
     Vec3 CameraForward() const { return headBob.MainCamera->Forward(); }
     void UpdateMirrorState();
 
-    /// Snaps round to the target, and a moment later to the pose that every reset and chore starts in: facing west and
-    /// looking down.
+    /// Snaps round to the target in steps.
     void StartLookAtPoint(Object& target, float speed);
     void LogicLookAtPoint();
+
+    /// The rate, per second, at which the smoothed look input follows the real one.
+    float smooth = kLookSmoothing;
 
     /// Degrees for each unit of smoothed input.
     float LookSensitivity = 2;
@@ -47,6 +49,12 @@ public:
     float rotationY = 0;
     bool invertXAxis = false;
 
+protected:
+    /// The end of a turn toward a point, facing it.
+    virtual void FaceLookAtPoint(Vec3 target) = 0;
+
+    Ref<Object> lookAtTransform, currentLookAtPoint;
+
 private:
     void HandleLookInput();
     void FollowCapsule();
@@ -54,13 +62,22 @@ private:
     float EyeHeight() const;
 
     Ref<CharacterController> controller;
-    Ref<FP_Control> _scriptFP_Control;
-    Ref<FP_Foots> _scriptFP_Foots;
+    Ref<FP_ControlBase> _scriptFP_Control;
+    Ref<FP_FootsBase> _scriptFP_Foots;
 
     float headYOffset = 0;
     Gait gait;
-    Ref<Object> lookAtTransform, currentLookAtPoint;
     float currentSpeedLookAtPoint = 0;
+};
+
+/// The child's head in the house.
+class FP_Head final : public FP_HeadBase {
+public:
+    static void Describe(Type<FP_Head>& type) { type.Base<FP_HeadBase>(); }
+
+protected:
+    /// Then straight to the pose that every reset and chore starts in: facing west and looking down.
+    void FaceLookAtPoint(Vec3 target) override;
 };
 
 }  // namespace tiptoe

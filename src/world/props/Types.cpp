@@ -3,6 +3,7 @@
 #include "engine/describe/TypeRegistry.h"
 #include "world/props/Carryable.h"
 #include "world/props/CodeLock.h"
+#include "world/props/Computer.h"
 #include "world/props/Filling_Water.h"
 #include "world/props/Fishing.h"
 #include "world/props/Furnishings.h"
@@ -19,6 +20,7 @@
 namespace tiptoe {
 
 void RegisterPropTypes(TypeRegistry& types) {
+    types.Add<Computer, ComputerUIReset>();
     types.Add<WallClock>();
     types.Add<CopyTimeToCode>();
     types.Add<ClotSpawan>();

@@ -1,0 +1,297 @@
+#include "minigame/game/VeskControlPanel.h"
+
+#include "core/localisation/Translator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "minigame/characters/Zozev.h"
+#include "minigame/game/VeskGameController.h"
+#include "minigame/interactions/VeskInteractable.h"
+#include "minigame/player/VeskPlayer.h"
+#include "world/cutscenes/Controller_Animation.h"
+
+namespace tiptoe {
+namespace {
+
+constexpr std::string_view kLiftClip = "Vesk LiftUp";
+constexpr std::string_view kUnlockedKey = "isUpdateEnabled";
+constexpr int kPlayerLayer = 7, kGhostLayer = 3;
+/// Walking aims this far into the ground for every unit forward.
+constexpr float kGroundPull = 0.75f, kMostClimb = 100;
+
+}  // namespace
+
+void VeskLiftController::Describe(Type<VeskLiftController>& type) {
+    using T = VeskLiftController;
+    type.Field("controller_Animation", &T::controller_Animation).Field("audioSource", &T::audioSource);
+    type.Field("liftUp", &T::liftUp).Field("liftDown", &T::liftDown).Field("trackLength", &T::trackLength);
+    type.Property("isUp", &T::IsUp);
+    type.Operation("LiftUp", &T::LiftUp).Operation("LiftDown", &T::LiftDown);
+}
+
+void VeskLiftController::LiftUp() {
+    if (isUp) return;
+    isUp = true;
+    // The controller speeds up a clip that plays; a lift that has never moved has none yet.
+    if (auto* clips = controller_Animation->Owner().Get<ClipPlayer>(); clips && !clips->IsPlaying()) {
+        clips->Play(kLiftClip);
+        clips->State(std::string(kLiftClip)).speed = 0;
+    }
+    controller_Animation->Open(std::string(kLiftClip));
+    audioSource->clip = liftUp;
+    trackLength = liftUp ? liftUp->Length() : 0;
+    audioSource->Play();
+}
+
+void VeskLiftController::LiftDown() {
+    if (!isUp) return;
+    isUp = false;
+    controller_Animation->Close(std::string(kLiftClip));
+    audioSource->clip = liftDown;
+    trackLength = liftDown ? liftDown->Length() : 0;
+    audioSource->Play();
+}
+
+void VeskControlPanel::Describe(Type<VeskControlPanel>& type) {
+    using T = VeskControlPanel;
+    type.Field("zozev", &T::zozev).Field("translator", &T::translator);
+    type.Field("panelLogin", &T::panelLogin).Field("panelHome", &T::panelHome);
+    type.Field("consoleText", &T::consoleText).Field("code", &T::code);
+    type.Field("bell", &T::bell).Field("door", &T::door).Field("power", &T::power).Field("elevator", &T::elevator);
+    type.Field("saveCodeToggle", &T::saveCodeToggle);
+    type.Field("failColor", &T::failColor).Field("correctColor", &T::correctColor);
+    type.Field("countFailAmpties", &T::countFailAmpties).Field("lastTimeFailCode", &T::lastTimeFailCode);
+    type.Field("lastTimeMadeBigNoise", &T::lastTimeMadeBigNoise);
+    type.Operation("EnterCorrentCode", &T::EnterCorrentCode).Operation("EnterFailCode", &T::EnterFailCode);
+    type.Operation("OpenDoor", &T::OpenDoor).Operation("CloseDoor", &T::CloseDoor);
+    type.Operation("LiftUp", &T::LiftUp).Operation("Reset", &T::Reset);
+}
+
+bool VeskControlPanel::IsCodeRemembered() const { return saveCodeToggle && saveCodeToggle->IsOn(); }
+
+void VeskControlPanel::OnEnable() {
+    zozev = Zozev::instance;
+    if (IsCodeRemembered()) return;
+    code->SetTextSilently("");
+    ShowLogin(true);
+}
+
+void VeskControlPanel::ShowLogin(bool login) {
+    panelLogin->SetActive(login);
+    panelHome->SetActive(!login);
+}
+
+void VeskControlPanel::ShowLine(std::string_view line, bool correct) {
+    consoleText->SetText(line);
+    translator->TranslateText(*consoleText);
+    consoleText->SetColor(correct ? correctColor : failColor);
+}
+
+void VeskControlPanel::EnterFailCode() {
+    ++countFailAmpties;
+    ShowLine("// Неверный код.", false);
+    if (countFailAmpties < kFailsBeforeBell || Time::Now() <= lastTimeFailCode + kBellGap) return;
+    lastTimeFailCode = Time::Now();
+    bell->Interact();
+}
+
+void VeskControlPanel::EnterCorrentCode() {
+    ShowLogin(false);
+    ShowLine("// Добро пожаловать в панель управления.", true);
+}
+
+void VeskControlPanel::OpenDoor() {
+    door->ForceOpen();
+    ShowLine("// Дверь открыта.", true);
+}
+
+void VeskControlPanel::CloseDoor() {
+    door->ForceClose();
+    ShowLine("// Дверь закрыта.", false);
+}
+
+void VeskControlPanel::LiftUp() {
+    if (!power->IsOpened()) return ShowLine("// Нет питания.", false);
+    const bool rises = !elevator->IsUp();
+    elevator->LiftUp();
+    if (rises && zozev && Time::Now() > lastTimeMadeBigNoise + kNoiseGap) {
+        lastTimeMadeBigNoise = Time::Now();
+        zozev->MadeBigNoise();
+    }
+    ShowLine("// Лифт поднимается..", true);
+}
+
+void VeskControlPanel::Reset() {
+    ShowLogin(true);
+    if (saveCodeToggle) saveCodeToggle->SetOnSilently(true);
+    lastTimeMadeBigNoise = lastTimeFailCode = 0;
+    countFailAmpties = 0;
+    code->SetTextSilently("");
+    ShowLine("// Введите код чтобы войти в панель управления.", true);
+    Owner().SetActive(false);
+}
+
+void VeskFP_Mode::Describe(Type<VeskFP_Mode>& type) {
+    using T = VeskFP_Mode;
+    type.Field("fP_Mode", &T::fP_Mode).Field("fly_Mode", &T::fly_Mode).Field("noClip_Mode", &T::noClip_Mode);
+    type.Field("isUpdateEnabled", &T::isUpdateEnabled).Field("endGateComplite", &T::endGateComplite);
+    type.Field("endRoofComplite", &T::endRoofComplite).Field("endDoorComplite", &T::endDoorComplite);
+    type.Field("gameTimeScale", &T::gameTimeScale).Field("flySpeed", &T::flySpeed).Field("shiftSpeed", &T::shiftSpeed);
+    type.Field("code", &T::code).Field("FPModePanel", &T::FPModePanel);
+    type.Field("buttonFpMode", &T::buttonFpMode).Field("buttonFlyMode", &T::buttonFlyMode);
+    type.Field("buttonNoclipMode", &T::buttonNoclipMode).Field("activatedColorFpMode", &T::activatedColorFpMode);
+    type.Field("activatedColorFlyMode", &T::activatedColorFlyMode);
+    type.Field("activatedColorNoclipMode", &T::activatedColorNoclipMode);
+    type.Field("consoleInfo", &T::consoleInfo).Field("displayTime", &T::displayTime);
+    type.Operation("EnterDigit", &T::EnterDigit).Operation("ResetAttempt", &T::ResetAttempt);
+    type.Operation("EndComplite", &T::EndComplite).Operation("ShowConsoleInfo", &T::ShowConsoleInfo);
+    type.Operation("OnTimeScaleSliderValueChanged", &T::OnTimeScaleSliderValueChanged);
+    type.Operation("ToggleFPMode", &T::ToggleFPMode).Operation("ToggleFlyMode", &T::ToggleFlyMode);
+    type.Operation("ToggleNoClipMode", &T::ToggleNoClipMode);
+}
+
+void VeskFP_Mode::OnStart() {
+    isUpdateEnabled = Prefs::GetInt(kUnlockedKey) == 1;
+    LoadEndCompletion();
+    if (isUpdateEnabled) ToggleActivateFPMode();
+    if (buttonFpMode) defaultColorFpMode = buttonFpMode->color;
+    if (buttonFlyMode) defaultColorFlyMode = buttonFlyMode->color;
+    if (buttonNoclipMode) defaultColorNoclipMode = buttonNoclipMode->color;
+    controller = Owner().Require<CharacterController>();
+    _scriptFP_Control = Owner().Require<VeskFP_Control>();
+}
+
+void VeskFP_Mode::LoadEndCompletion() {
+    endGateComplite = Prefs::GetInt("endGateComplite") == 1;
+    endRoofComplite = Prefs::GetInt("endRoofComplite") == 1;
+    endDoorComplite = Prefs::GetInt("endDoorComplite") == 1;
+}
+
+void VeskFP_Mode::SaveEndCompletion() const {
+    Prefs::SetInt("endGateComplite", endGateComplite);
+    Prefs::SetInt("endRoofComplite", endRoofComplite);
+    Prefs::SetInt("endDoorComplite", endDoorComplite);
+    Prefs::Flush();
+}
+
+void VeskFP_Mode::EndComplite(std::string_view endName) {
+    if (endName == "Gate") endGateComplite = true;
+    if (endName == "Roof") endRoofComplite = true;
+    if (endName == "Door") endDoorComplite = true;
+    SaveEndCompletion();
+}
+
+void VeskFP_Mode::EnterDigit(int digit) {
+    // Without a code set, no digits unlock the panel.
+    if (code.empty()) return;
+    input.push_back(digit);
+    if (input.Count() > code.Count()) input.erase(input.begin());
+    if (input == code) ToggleActivateFPMode();
+}
+
+void VeskFP_Mode::ToggleActivateFPMode() {
+    isUpdateEnabled = true;
+    if (FPModePanel) FPModePanel->SetActive(true);
+    Prefs::SetInt(kUnlockedKey, 1);
+    Prefs::Flush();
+}
+
+bool VeskFP_Mode::IsInPlay() const {
+    const VeskGameController* flow = VeskGameController::instance.Get();
+    return flow && flow->IsInPlay();
+}
+
+void VeskFP_Mode::OnUpdate() {
+    if (!isUpdateEnabled) return;
+    if (IsInPlay()) {
+        if (Input::KeyDown(Key::F1)) ToggleFPMode();
+        if (Input::KeyDown(Key::F2)) ToggleFlyMode();
+        if (Input::KeyDown(Key::F3)) ToggleNoClipMode();
+    }
+    if ((fP_Mode || fly_Mode) && IsInPlay()) {
+        const Vec2 move{Input::Axis("Horizontal"), Input::Axis("Vertical")};
+        const bool isShift = Input::KeyHeld(Key::LeftShift);
+        _scriptFP_Control->_scriptFP_Body->SetEnabled(false);
+        _scriptFP_Control->headBob = false;
+        const float currentSpeed = flySpeed * (isShift ? shiftSpeed : 1);
+        controller->Move(moveDirection * Time::Delta());
+        moveDirection = Owner().DirectionToWorld({move.x, -kGroundPull, move.y}) * currentSpeed;
+        if (fly_Mode) {
+            const float climb = _scriptFP_Control->_scriptFP_Head->CameraForward().y * currentSpeed;
+            moveDirection.y = move.y * std::clamp(climb, -kMostClimb, kMostClimb);
+        }
+    }
+    if (isDisplaying && (timer += Time::Delta()) >= displayTime) {
+        isDisplaying = false;
+        timer = 0;
+        if (consoleInfo) consoleInfo->Owner().SetActive(false);
+    }
+}
+
+void VeskFP_Mode::GiveBodyBack() {
+    Owner().SetLayer(kPlayerLayer);
+    _scriptFP_Control->_scriptFP_Body->SetEnabled(true);
+    _scriptFP_Control->headBob = true;
+}
+
+void VeskFP_Mode::ToggleFPMode() {
+    fP_Mode = !fP_Mode;
+    if (!fP_Mode) {
+        fly_Mode = noClip_Mode = false;
+        GiveBodyBack();
+    } else {
+        noClip_Mode = false;
+    }
+    Announce(fP_Mode ? "Mode - Enabled" : "Mode - Disabled");
+}
+
+void VeskFP_Mode::ToggleFlyMode() {
+    fly_Mode = !fly_Mode;
+    noClip_Mode = false;
+    if (fly_Mode) {
+        fP_Mode = true;
+    } else {
+        Owner().SetLayer(kPlayerLayer);
+        if (!fP_Mode) GiveBodyBack();
+    }
+    Announce(fly_Mode ? "fly - Enabled" : "fly - Disabled");
+}
+
+void VeskFP_Mode::ToggleNoClipMode() {
+    noClip_Mode = !noClip_Mode;
+    if (noClip_Mode) {
+        fP_Mode = fly_Mode = true;
+        Owner().SetLayer(kGhostLayer);
+    } else {
+        GiveBodyBack();
+    }
+    Announce(noClip_Mode ? "noClip - Enabled" : "noClip - Disabled");
+}
+
+void VeskFP_Mode::Announce(std::string_view message) {
+    if (consoleInfo) consoleInfo->SetText(message);
+    ShowConsoleInfo();
+    Recolour();
+}
+
+void VeskFP_Mode::ShowConsoleInfo() {
+    isDisplaying = true;
+    timer = 0;
+    if (consoleInfo) consoleInfo->Owner().SetActive(true);
+}
+
+void VeskFP_Mode::Recolour() {
+    if (buttonFpMode) buttonFpMode->color = fP_Mode ? activatedColorFpMode : defaultColorFpMode;
+    if (buttonFlyMode) buttonFlyMode->color = fly_Mode ? activatedColorFlyMode : defaultColorFlyMode;
+    if (buttonNoclipMode) buttonNoclipMode->color = noClip_Mode ? activatedColorNoclipMode : defaultColorNoclipMode;
+}
+
+void VeskFP_Mode::OnTimeScaleSliderValueChanged() {}
+
+}  // namespace tiptoe

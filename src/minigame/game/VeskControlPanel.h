@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+
+namespace tiptoe {
+
+class AudioSource;
+class CharacterController;
+class Controller_Animation;
+class Image;
+class InputField;
+class Text;
+class Toggle;
+class Translator;
+class VeskFP_Control;
+class VeskInteractable;
+class Zozev;
+
+/// The lift: a clip with a sound up and a sound down.
+class VeskLiftController : public Component {
+public:
+    static void Describe(Type<VeskLiftController>& type);
+
+    /// Nothing while it is up, or on its way up.
+    void LiftUp();
+    void LiftDown();
+    bool IsUp() const { return isUp; }
+
+    Ref<Controller_Animation> controller_Animation;
+    Ref<AudioSource> audioSource;
+    Asset<AudioClip> liftUp, liftDown;
+    float trackLength = 0;
+
+private:
+    bool isUp = false;
+};
+
+/// The console in the computer's game: a login by code, a bell after wrong codes, a door and the lift.
+class VeskControlPanel : public Component {
+public:
+    static constexpr int kFailsBeforeBell = 3;
+    static constexpr float kBellGap = 20, kNoiseGap = 30;
+
+    static void Describe(Type<VeskControlPanel>& type);
+
+    void OnEnable() override;
+
+    void EnterCorrentCode();
+    void EnterFailCode();
+    void OpenDoor();
+    void CloseDoor();
+    void LiftUp();
+    void Reset();
+    /// The console stays logged in, and Zozev takes the lift after his angry outburst.
+    bool IsCodeRemembered() const;
+
+    Ref<Zozev> zozev;
+    Ref<Translator> translator;
+    Ref<Object> panelLogin, panelHome;
+    Ref<Text> consoleText;
+    Ref<InputField> code;
+    Ref<VeskInteractable> bell, door, power;
+    Ref<VeskLiftController> elevator;
+    Ref<Toggle> saveCodeToggle;
+    Color failColor, correctColor;
+    int countFailAmpties = 0;
+    float lastTimeFailCode = 0, lastTimeMadeBigNoise = 0;
+
+private:
+    void ShowLine(std::string_view line, bool correct);
+    void ShowLogin(bool login);
+};
+
+/// On Vuvi: the record of the game's endings, and a hidden developer panel with free walking, flying and walking
+/// through walls, which a code of nine digits unlocks. The code is a setting; with none, nothing unlocks.
+class VeskFP_Mode : public Component {
+public:
+    static void Describe(Type<VeskFP_Mode>& type);
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void EnterDigit(int digit);
+    void ResetAttempt() { input.clear(); }
+    /// "Gate", "Roof" or "Door".
+    void EndComplite(std::string_view endName);
+    void ToggleFPMode();
+    void ToggleFlyMode();
+    void ToggleNoClipMode();
+    void ShowConsoleInfo();
+    void OnTimeScaleSliderValueChanged();
+    void LoadEndCompletion();
+    void SaveEndCompletion() const;
+
+    bool fP_Mode = false, fly_Mode = false, noClip_Mode = false;
+    bool isUpdateEnabled = false;
+    bool endGateComplite = false, endRoofComplite = false, endDoorComplite = false;
+    float gameTimeScale = 1, flySpeed = 3, shiftSpeed = 5;
+    List<int> code;
+    List<int> input;
+    Ref<Object> FPModePanel;
+    Ref<Image> buttonFpMode, buttonFlyMode, buttonNoclipMode;
+    Color activatedColorFpMode, activatedColorFlyMode, activatedColorNoclipMode;
+    Ref<Text> consoleInfo;
+    float displayTime = 3;
+
+private:
+    void ToggleActivateFPMode();
+    void Announce(std::string_view message);
+    void Recolour();
+    void GiveBodyBack();
+    /// The developer keys work only while the game is played.
+    bool IsInPlay() const;
+
+    Color defaultColorFpMode, defaultColorFlyMode, defaultColorNoclipMode;
+    Ref<VeskFP_Control> _scriptFP_Control;
+    Ref<CharacterController> controller;
+    Vec3 moveDirection{0};
+    float timer = 0;
+    bool isDisplaying = false;
+};
+
+}  // namespace tiptoe

@@ -1,0 +1,401 @@
+#include "core/interactions/Interactable.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/InputFeed.h"
+#include "engine/physics/Colliders.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/MeshRenderer.h"
+#include "minigame/characters/VuviState.h"
+#include "minigame/game/VeskControlPanel.h"
+#include "minigame/game/VeskGameController.h"
+#include "minigame/game/VeskHelpers.h"
+#include "minigame/interactions/VeskCompanions.h"
+#include "minigame/interactions/VeskInteractable.h"
+#include "minigame/inventory/VeskInventory.h"
+#include "minigame/player/VeskPlayer.h"
+#include "support/TestRun.h"
+#include "world/props/Computer.h"
+
+namespace tiptoe {
+namespace {
+
+/// Vuvi with his flow, his story and his pockets, and nobody else: the computer's game without Zozev.
+constexpr std::string_view kGame = R"(
+- { name: Floor, BoxCollider: { center: [0, -.5, 0], size: [20, 1, 20] } }
+- name: Vuvi
+  layer: Player
+  position: [0, .7, 0]
+  CharacterController: { height: 1.3, radius: .25 }
+  VeskFP_Control: { enableMobileInput: false, _scriptFP_Head: ., _scriptFP_Body: ., _scriptInteractionRaycaster: . }
+  VeskInteractionRaycaster: { raycastOrigin: Head/Eye, raycastDistance: 2, raycastMask: [Default, Items], _scriptFP_Control: . }
+  VeskFP_Body:
+  VeskFP_Head: { playerHead: Head, lookAtTransform: Look At, headBob: { MainCamera: Head/Eye } }
+  VeskFP_Foots: { audioSource: Head }
+  VeskFP_Audio: { audioSourceHead: Head, audioSourceBody: Head }
+  children:
+    - { name: Look At }
+    - name: Head
+      position: [0, .45, 0]
+      AudioSource: { spatial: false }
+      children: [{ name: Eye, Camera: }]
+- { name: Respawn, position: [1, .7, 1], children: [{ name: Look, position: [1, .7, 5] }] }
+- { name: Switch, VeskInteractable: }
+- name: Cage Door
+  children:
+    - { name: Door A, BoxCollider: { size: [1, 2, .1] }, MeshRenderer: { parts: [{ box: [1, 2, .1] }] } }
+    - { name: Door B, BoxCollider: { size: [1, 2, .1] }, MeshRenderer: { parts: [{ box: [1, 2, .1] }] } }
+    - { name: Door C, BoxCollider: { size: [1, 2, .1] }, MeshRenderer: { parts: [{ box: [1, 2, .1] }] } }
+- name: Story
+  AudioSource: { spatial: false }
+  VuviState:
+    fP_Control: /Vuvi
+    veskGameController: /Vesk
+    fpCamera: /Vuvi/Head/Eye
+    respawnPoint: /Respawn
+    respawnLookAt: /Respawn/Look
+    switchElectric: /Switch
+    electricityShockEffect: Spark
+    vuviMouthSoruce: .
+    panelEnds: /Screen/Ends
+    panelDefaultEnd: /Screen/Ends/Way Out
+    panelAdeleEnd: /Screen/Ends/Roof
+    panelYouLose: /Screen/Lost
+    doorA: /Cage Door/Door A
+    doorB: /Cage Door/Door B
+    doorC: /Cage Door/Door C
+  children: [{ name: Spark, active: false }]
+- name: Screen
+  Canvas:
+  children:
+    - { name: Window, children: [{ name: Title }, { name: Menu }, { name: Loading }, { name: Paused }, { name: Console }, { name: Clock, Text: }] }
+    - { name: Ends, active: false, children: [{ name: Way Out }, { name: Roof }] }
+    - { name: Lost, active: false }
+    - name: Bag
+      VeskInventoryUI: { itemsRoot: Slots, SelectedImg: /Screen/Bag/Selection }
+      VeskInventory: { itemsUIRoot: Slots, itemContainersRoot: /Carried, itemThrowRoot: /Vuvi/Head/Eye }
+      VeskInventoryMessageController: { itemInfoMessage: Message, scriptTranslator: /Screen }
+      children:
+        - { name: Message, Text: }
+        - { name: Selection, active: false }
+        - name: Slots
+          children:
+            - for: { slot: 2 }
+              name: Slot $slot
+              Widget: { size: 50 }
+              Image:
+              VeskItemUI: { frame: ., icon: ./Icon }
+              children: [{ name: Icon, Image: }]
+  Translator:
+- { name: Carried }
+- { prefab: VeskWire, name: Wire Template, position: [2, .1, 2], active: false }
+- name: Vesk
+  VeskGameController:
+    veskInteractionRaycaster: /Vuvi
+    fP_Control: /Vuvi
+    veskFpCamera: /Vuvi/Head/Eye
+    vuviState: /Story
+    panelVesk: /Screen/Window
+    panelLoadingVesk: /Screen/Window/Title
+    panelMenu: /Screen/Window/Menu
+    panelLoadingLevel: /Screen/Window/Loading
+    panelPause: /Screen/Window/Paused
+    panelControl: /Screen/Window/Console
+    inventoryUI: /Screen/Bag
+    veskInteraction: .
+    veskInventory: /Screen/Bag
+    veskSpawnedItems: .
+    veskPauseController: .
+    veskAudioManager: .
+    gameTimer: .
+  VeskPauseController:
+  VeskAudioManager:
+  VeskSpawnedItems:
+  VeskInteractionController:
+  GameTimer: { timerText: /Screen/Window/Clock }
+  VeskAds: { adScreen: Ad }
+  children: [{ name: Ad, active: false }]
+)";
+
+class VeskFlow : public testing::Test {
+protected:
+    void SetUp() override {
+        run.OpenText(std::string(kGame) + std::string(extra));
+        run.Frames(2);
+        flow().LoadingVesk();
+        flow().StartGame();
+        run.Frames(2);
+    }
+
+    VeskGameController& flow() { return run.Get<VeskGameController>("Vesk"); }
+    VuviState& vuvi() { return run.Get<VuviState>("Story"); }
+    VeskFP_Control& control() { return run.Get<VeskFP_Control>("Vuvi"); }
+    bool Walks() { return control().enableController; }
+
+    std::string_view extra;
+    TestRun run;
+};
+
+// What he carried of the last game goes with it: a new game has one wire, not two.
+TEST_F(VeskFlow, ANewGameTakesBackWhatHeCarried) {
+    VeskSpawnedItems& items = run.Get<VeskSpawnedItems>("Vesk");
+    items.itemsForSpawn = {run.Get<VeskInteractable>("Wire Template")};
+    flow().StartGame();
+    run.Frames();
+    ASSERT_EQ(items.spawnedItems.Count(), 1);
+    items.spawnedItems[0]->Interact();
+    run.Frames();
+    EXPECT_EQ(run.Get<VeskInventory>("Screen/Bag").Items()[0]->id, "VeskWire");
+    flow().StartGame();
+    run.Frames(2);
+    EXPECT_EQ(FindAll<VeskItem>(true).Count(), 2);
+    EXPECT_FALSE(run.Get<VeskInventory>("Screen/Bag").Items()[0]);
+}
+
+TEST_F(VeskFlow, TheConsoleOpensOnlyInAGameUnderWayAndUnpaused) {
+    flow().OpenUIPanel();
+    EXPECT_TRUE(run["Screen/Window/Console"].IsActiveSelf());
+    EXPECT_FALSE(Walks());
+    flow().PauseGame();
+    EXPECT_FALSE(run["Screen/Window/Console"].IsActiveSelf());
+    flow().OpenUIPanel();
+    EXPECT_FALSE(run["Screen/Window/Console"].IsActiveSelf());
+    flow().ContinueGame();
+    EXPECT_TRUE(Walks());
+
+    vuvi().EndDefault();
+    flow().OpenUIPanel();
+    EXPECT_FALSE(run["Screen/Window/Console"].IsActiveSelf());
+    EXPECT_FALSE(Walks());
+}
+
+// Closing the console in the middle of a shock does not free him before the shock is over.
+TEST_F(VeskFlow, EachFreezeGivesBackOnlyWhatItTook) {
+    vuvi().ElectricDischarge();
+    run.Frames();
+    flow().CloseUIPanel();
+    EXPECT_FALSE(Walks());
+    flow().PauseGame();
+    flow().ContinueGame();
+    EXPECT_FALSE(Walks());
+    run.Play(3.3f);
+    EXPECT_TRUE(Walks());
+    EXPECT_EQ(vuvi().health, 2);
+    EXPECT_TRUE(run.Get<MeshRenderer>("Cage Door/Door B").IsEnabled());
+    EXPECT_FALSE(run.Get<MeshRenderer>("Cage Door/Door A").IsEnabled());
+}
+
+TEST_F(VeskFlow, APauseHoldsTheShockWhereItIs) {
+    vuvi().ElectricDischarge();
+    run.Play(0.5f);
+    flow().PauseGame();
+    run.Play(5);
+    EXPECT_TRUE(run["Story/Spark"].IsActiveSelf());
+    flow().ContinueGame();
+    run.Play(1.4f);
+    EXPECT_TRUE(run["Story/Spark"].IsActiveSelf());
+    run.Play(1.4f);
+    EXPECT_FALSE(run["Story/Spark"].IsActiveSelf());
+    EXPECT_TRUE(Walks());
+}
+
+// A shock that was running when a new game began neither shows a second door nor loses the new game.
+TEST_F(VeskFlow, ANewGameEndsTheShockOfTheLast) {
+    vuvi().ElectricDischarge();
+    vuvi().ElectricDischarge();
+    run.Play(0.5f);
+    flow().StartGame();
+    EXPECT_TRUE(Walks());
+    EXPECT_FALSE(run["Story/Spark"].IsActiveSelf());
+    run.Play(4);
+    EXPECT_EQ(vuvi().health, VuviState::kHealth);
+    EXPECT_TRUE(run.Get<MeshRenderer>("Cage Door/Door A").IsEnabled());
+    EXPECT_FALSE(run.Get<MeshRenderer>("Cage Door/Door B").IsEnabled());
+    EXPECT_FALSE(run["Screen/Lost"].IsActiveSelf());
+    EXPECT_TRUE(Walks());
+}
+
+TEST_F(VeskFlow, ThreeShocksLoseTheGameAndAnEndingIsFinal) {
+    for (int shock = 0; shock < 3; ++shock) {
+        vuvi().ElectricDischarge();
+        run.Play(3.2f);
+    }
+    EXPECT_TRUE(run["Screen/Lost"].IsActiveSelf());
+    EXPECT_FALSE(flow().isGameStarted);
+    // A pause after the end is harmless, and the next game is his to play.
+    flow().PauseGame();
+    flow().ContinueGame();
+    flow().StartGame();
+    EXPECT_TRUE(Walks());
+    EXPECT_FALSE(run["Screen/Lost"].IsActiveSelf());
+}
+
+TEST_F(VeskFlow, EscapePausesOnlyAGameUnderWay) {
+    InputFeed::SetKey(Key::Escape, true);
+    run.Frames();
+    InputFeed::SetKey(Key::Escape, false);
+    run.Frames();
+    EXPECT_TRUE(flow().isGamePaused);
+    EXPECT_TRUE(run["Screen/Window/Paused"].IsActiveSelf());
+    flow().ContinueGame();
+    flow().LoadingVesk();
+    InputFeed::SetKey(Key::Escape, true);
+    run.Frames();
+    InputFeed::SetKey(Key::Escape, false);
+    EXPECT_FALSE(flow().isGamePaused);
+    EXPECT_FALSE(run["Screen/Window/Paused"].IsActiveSelf());
+}
+
+// E held at nothing uses nothing, and nothing goes wrong.
+TEST_F(VeskFlow, EAtNothingIsNothing) {
+    InputFeed::SetKey(Key::E, true);
+    run.Play(0.3f);
+    InputFeed::SetKey(Key::E, false);
+    run.Frames();
+    SUCCEED();
+}
+
+// Shown twice, the picture show closes to the time that ran before it, not to its own stop.
+TEST_F(VeskFlow, ASecondShowOfTheAdKeepsTheTimeScaleOfTheFirst) {
+    VeskAds& ad = run.Get<VeskAds>("Vesk");
+    ad.ShowAd();
+    run.Frames();
+    ad.ShowAd();
+    run.Frames();
+    ad.Close();
+    EXPECT_TRUE(run["Vesk/Ad"].IsActiveSelf());
+    run.Play(5.2f);
+    ad.Close();
+    run.Frames(2);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(run["Vesk/Ad"].IsActiveSelf());
+}
+
+constexpr std::string_view kComputer = R"(
+- name: Desk Computer
+  Interactable:
+  BoxCollider: { size: [.4, .4, .4] }
+  Computer:
+    systemBlock: .
+    loading: Boot
+    monitorBoxCollider: .
+    monitorEvidence: Monitor
+    speekersEvidence: Speakers
+    sourceSpeekers: Speakers
+    computerUI: /Screen/Window
+    onClosed: [/Vesk:VeskGameController.PauseGame]
+  children:
+    - { name: Boot, Interactable: }
+    - { name: Monitor, Interactable: }
+    - { name: Speakers, Interactable:, AudioSource: { clip: KettleLoop, spatial: false } }
+- { name: Bare Computer, Computer: { systemBlock: /Desk Computer, loading: /Desk Computer/Boot, monitorBoxCollider: /Desk Computer, monitorEvidence: /Desk Computer/Monitor, computerUI: /Screen/Lost } }
+)";
+
+class HouseComputer : public VeskFlow {
+protected:
+    HouseComputer() { extra = kComputer; }
+    Computer& computer() { return run.Get<Computer>("Desk Computer"); }
+};
+
+TEST_F(HouseComputer, SwitchedOffWhileBootingItStaysOff) {
+    computer().TogglePowerComputer(true);
+    run.Play(3);
+    computer().TogglePowerComputer(false);
+    run.Play(8);
+    EXPECT_FALSE(computer().isLoaded);
+    EXPECT_FALSE(run.Get<BoxCollider>("Desk Computer").IsEnabled());
+    computer().TogglePowerComputer(true);
+    run.Play(9.1f);
+    EXPECT_TRUE(computer().isLoaded);
+    // One with no game to stop switches off all the same.
+    run.Get<Computer>("Bare Computer").TogglePowerComputer(false);
+}
+
+TEST_F(HouseComputer, ClosingItPausesTheGameOnItsScreen) {
+    computer().TogglePowerComputer(true);
+    run.Play(9.1f);
+    computer().ToggleOpenUIComputer(true);
+    EXPECT_TRUE(flow().IsInPlay());
+    computer().ToggleOpenUIComputer(false);
+    EXPECT_TRUE(flow().isGamePaused);
+    EXPECT_FALSE(Walks());
+}
+
+TEST_F(HouseComputer, SleepBeforeTheBootHasEndedDoesNothing) {
+    computer().TogglePowerComputer(true);
+    run.Play(2);
+    computer().ToggleSleepComputer(true);
+    EXPECT_FALSE(flow().isGamePaused);
+    EXPECT_TRUE(run.Get<Interactable>("Desk Computer/Monitor").IsOpened());
+}
+
+TEST(VeskFP_ModeCode, UnlocksOnlyOnTheSetCodeAndWithoutOneNever) {
+    constexpr std::string_view kPlayer = R"(
+- { name: Coded, CharacterController:, VeskFP_Control: { enableMobileInput: false }, VeskFP_Mode: { code: [3, 1, 4, 1, 5, 9, 2, 6, 5] } }
+- { name: Uncoded, CharacterController:, VeskFP_Control: { enableMobileInput: false }, VeskFP_Mode: }
+)";
+    TestRun run(kPlayer);
+    run.Frames();
+    VeskFP_Mode& coded = run.Get<VeskFP_Mode>("Coded");
+    for (int digit : {3, 1, 4, 1, 5, 9, 2, 6, 7, 3, 1, 4, 1, 5, 9, 2, 6}) coded.EnterDigit(digit);
+    EXPECT_FALSE(coded.isUpdateEnabled);
+    coded.EnterDigit(5);
+    EXPECT_TRUE(coded.isUpdateEnabled);
+    EXPECT_EQ(Prefs::GetInt("isUpdateEnabled"), 1);
+
+    Prefs::SetInt("isUpdateEnabled", 0);
+    VeskFP_Mode& uncoded = run.Get<VeskFP_Mode>("Uncoded");
+    for (int digit : {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) uncoded.EnterDigit(digit);
+    EXPECT_FALSE(uncoded.isUpdateEnabled);
+
+    uncoded.EndComplite("Gate");
+    uncoded.EndComplite("Roof");
+    uncoded.EndComplite("Window");
+    EXPECT_EQ(Prefs::GetInt("endGateComplite"), 1);
+    EXPECT_EQ(Prefs::GetInt("endRoofComplite"), 1);
+    EXPECT_EQ(Prefs::GetInt("endDoorComplite", -1), 0);
+}
+
+TEST(VeskLift, RaisingALiftThatIsUpNeitherPlaysNorCallsAgain) {
+    TestRun run(R"(
+- name: Lift
+  ClipPlayer: { clips: { Vesk LiftUp: { wrap: Hold, keys: { 0: { pose: [] }, 1: { Door.move: [1, 0, 0] } } } } }
+  Controller_Animation: { _animation: . }
+  AudioSource:
+  VeskLiftController: { controller_Animation: ., audioSource: ., liftUp: ComputerStart, liftDown: ComputerStart }
+  children: [{ name: Door }]
+)");
+    VeskLiftController& lift = run.Get<VeskLiftController>("Lift");
+    lift.LiftUp();
+    run.Play(1.5f);
+    EXPECT_NEAR(run["Lift/Door"].LocalPosition().x, 1, 0.01f);
+    run.Get<AudioSource>("Lift").Stop();
+    lift.LiftUp();
+    EXPECT_FALSE(run.Get<AudioSource>("Lift").IsPlaying());
+    lift.LiftDown();
+    EXPECT_TRUE(run.Get<AudioSource>("Lift").IsPlaying());
+    // Going down eases in, as every clip of the controller does.
+    run.Play(3);
+    EXPECT_NEAR(run["Lift/Door"].LocalPosition().x, 0, 0.01f);
+}
+
+// Enabled again after Zozev moved the door, Vuvi's relay still hears Vuvi, and only once.
+TEST(VeskRelay, ListensAfterACharactersMoveAndNeverTwice) {
+    TestRun run(R"(
+- { prefab: VeskWire, name: Wire, active: false }
+- { name: Spawner, VeskSpawnedItems: { itemsForSpawn: [Wire] } }
+- { name: Door, VeskInteractable:, VeskEventInteractionPlayer: { onOpenBeginEvent: [Spawner:VeskSpawnedItems.AddItemId: VeskWire] } }
+)");
+    auto& door = run.Get<VeskInteractable>("Door");
+    auto& relay = run.Get<VeskEventInteractionPlayer>("Door");
+    door.NpcForceOpen();
+    for (int twice = 0; twice < 2; ++twice) {
+        relay.SetEnabled(false);
+        relay.SetEnabled(true);
+    }
+    run.Play(0.1f);
+    door.NpcForceClose();
+    door.Interact();
+    EXPECT_EQ(run.Get<VeskSpawnedItems>("Spawner").spawnedItems.Count(), 1);
+}
+
+}  // namespace
+}  // namespace tiptoe
