@@ -7,6 +7,7 @@
 #include "characters/mom/MomStates.h"
 #include "core/interactions/Interactable.h"
 #include "core/interactions/SteamController.h"
+#include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Find.h"
 #include "world/cutscenes/Animation_Controller.h"
@@ -40,7 +41,8 @@ void Mom::Describe(Type<Mom>& type) {
 
     type.Operation("Reeset", &T::Reset)
         .Operation("IsScared", &T::IsScared)
-        .Operation("MadeBellNoise", &T::MadeBellNoise);
+        .Operation("MadeBellNoise", &T::MadeBellNoise)
+        .Operation("HearLoudMusic", &T::HearLoudMusic);
     type.Operation("CheckSmokeInKitchen", &T::CheckSmokeInKitchen).Operation("StartMoveToGate", &T::StartMoveToGate);
     type.Operation("SetPlayerOnStreet", [](T& self, bool on) { self.isPlayerOnStreet = on; });
     type.Operation("SetToiletClean", [](T& self, bool on) { self.isToiletClean = on; });
@@ -105,6 +107,30 @@ void Mom::MadeBigNoise(std::string_view namePlace) {
     if (isNeedCheckBigNoise) return RunAfterSecondNoise();
     SetOutForBigNoise(
         namePlace, namePlace != "Mainroom" && namePlace != "Radio" && namePlace != "Yard Left" && namePlace != "Yard");
+}
+
+void Mom::HearLoudMusic(std::string_view namePlace) {
+    const auto isFree = [](const Mom& mom) {
+        return mom.isAtHome && !mom.isNeedCheckBellNoise && !mom.isNeedCheckWindow && !mom.isWateringState &&
+               !mom.isNeedOpenWindow;
+    };
+    const auto isDadFree = [](const Dad& dad) {
+        return !dad.isNeedCheckPhone && !dad.isNeedCheckWindow && !dad.isPissingState;
+    };
+    Dad* dad = Dad::Instance();
+    if (!dad) return MadeBigNoise(namePlace);
+    if (dad->isDadSleep || (currentWaypoint && currentWaypoint == wayPoints[kChildren])) return;
+    Parent* hears = nullptr;
+    if (isNeedCheckBigNoise) {
+        hears = this;
+    } else if (dad->isNeedCheckBigNoise) {
+        hears = dad;
+    } else if (isFree(*this) != isDadFree(*dad)) {
+        hears = isFree(*this) ? static_cast<Parent*>(this) : dad;
+    } else {
+        hears = Random::Range(0, 2) == 0 ? static_cast<Parent*>(dad) : this;
+    }
+    hears->MadeBigNoise(namePlace);
 }
 
 void Mom::MadeBellNoise() {

@@ -48,6 +48,9 @@ public:
 
     void MadeBigNoise(std::string_view namePlace) override;
     void MadeBellNoise();
+    /// Loud music from a room: one of the two parents goes to see, the one who is busy with it already or free,
+    /// else either; nobody while the father sleeps or she sits with the children.
+    void HearLoudMusic(std::string_view namePlace);
     void CheckEvidencePlaceName(std::string_view namePlace) override;
     void CheckSmokeInKitchen();
     void StartMoveToGate();

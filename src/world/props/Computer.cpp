@@ -1,12 +1,9 @@
 #include "world/props/Computer.h"
 
-#include "characters/dad/Dad.h"
-#include "characters/mom/Mom.h"
 #include "core/console/Terminal.h"
 #include "core/gameflow/GameManager.h"
 #include "core/interactions/Interactable.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/audio/SourceControllers.h"
@@ -15,18 +12,9 @@
 namespace tiptoe {
 namespace {
 
-constexpr std::string_view kPlace = "Mainroom";
-
 void SetActive(const Ref<Object>& object, bool on) {
     if (object) object->SetActive(on);
 }
-
-bool MomIsFree(const Mom& mom) {
-    return mom.isAtHome && !mom.isNeedCheckBellNoise && !mom.isNeedCheckWindow && !mom.isWateringState &&
-           !mom.isNeedOpenWindow;
-}
-
-bool DadIsFree(const Dad& dad) { return !dad.isNeedCheckPhone && !dad.isNeedCheckWindow && !dad.isPissingState; }
 
 }  // namespace
 
@@ -52,6 +40,7 @@ void Computer::Describe(Type<Computer>& type) {
     type.Field("codeLock", &T::codeLock).Field("fanController", &T::fanController);
     type.Field("computerUIReset", &T::computerUIReset).Field("terminal", &T::terminal);
     type.Field("onClosed", &T::onClosed).Field("onSleep", &T::onSleep).Field("onPowerOff", &T::onPowerOff);
+    type.Field("onMusicHeard", &T::onMusicHeard);
     type.Field("isLogined", &T::isLogined).Field("isLoaded", &T::isLoaded);
 
     type.Operation("TogglePowerComputer", &T::TogglePowerComputer);
@@ -165,27 +154,6 @@ void Computer::ToggleMusic(bool toggle) {
     }
 }
 
-void Computer::MadeBigNoise() {
-    Mom* mom = Mom::Instance();
-    Dad* dad = Dad::Instance();
-    if (!mom || !dad) {
-        if (mom) mom->MadeBigNoise(kPlace);
-        if (dad) dad->MadeBigNoise(kPlace);
-        return;
-    }
-    const bool momWithChildren = mom->currentWaypoint && mom->currentWaypoint == mom->wayPoints[Mom::kChildren];
-    if (dad->isDadSleep || momWithChildren) return;
-    Parent* hears = nullptr;
-    if (mom->isNeedCheckBigNoise) {
-        hears = mom;
-    } else if (dad->isNeedCheckBigNoise) {
-        hears = dad;
-    } else if (MomIsFree(*mom) != DadIsFree(*dad)) {
-        hears = MomIsFree(*mom) ? static_cast<Parent*>(mom) : dad;
-    } else {
-        hears = Random::Range(0, 2) == 0 ? static_cast<Parent*>(dad) : mom;
-    }
-    hears->MadeBigNoise(kPlace);
-}
+void Computer::MadeBigNoise() { onMusicHeard.Invoke(); }
 
 }  // namespace tiptoe

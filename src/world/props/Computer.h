@@ -53,6 +53,8 @@ public:
     Ref<Terminal> terminal;
     /// What the game on the screen does when the computer is closed, goes to sleep, or is switched off.
     EventList onClosed, onSleep, onPowerOff;
+    /// The parents hear the music, a little while after it starts.
+    EventList onMusicHeard;
 
     bool isLogined = false, isLoaded = false;
 
