@@ -322,7 +322,8 @@ Sequence CrossPromoController::CloseCounter() {
 
     if (ringImage) {
         ring.Kill();
-        ring = Tween::To(*ringImage, ringImage->fill, 1.f, static_cast<float>(kCount)).InRealTime();
+        ring =
+            Tween::To(*ringImage, ringImage->fill, 1.f, static_cast<float>(kCount)).WithEase(Ease::Linear).InRealTime();
     }
     for (int left = kCount; left >= 0; --left) {
         if (count) count->SetText(std::to_string(left));
