@@ -20,6 +20,7 @@
 #include "frontend/hud/Types.h"
 #include "frontend/menus/Types.h"
 #include "frontend/props/Types.h"
+#include "monetisation/ads/Types.h"
 #include "monetisation/placement/Types.h"
 #include "monetisation/services/Types.h"
 #include "prank/Types.h"
@@ -59,6 +60,7 @@ TypeRegistry RegisterAll() {
     RegisterScenePropTypes(types);
     RegisterGiftTypes(types);
     RegisterAdPlacementTypes(types);
+    RegisterAdTypes(types);
     RegisterAppServiceTypes(types);
     RegisterPrankTypes(types);
     RegisterOtherCharacterTypes(types);
