@@ -20,6 +20,7 @@
 #include "frontend/hud/Types.h"
 #include "frontend/menus/Types.h"
 #include "frontend/props/Types.h"
+#include "monetisation/ads/Types.h"
 #include "monetisation/analytics/Types.h"
 #include "monetisation/placement/Types.h"
 #include "monetisation/promotion/Types.h"
@@ -61,6 +62,7 @@ TypeRegistry RegisterAll() {
     RegisterScenePropTypes(types);
     RegisterGiftTypes(types);
     RegisterAdPlacementTypes(types);
+    RegisterAdTypes(types);
     RegisterAppServiceTypes(types);
     RegisterAnalyticsTypes(types);
     RegisterPromotionTypes(types);

@@ -1,5 +1,6 @@
 #include "monetisation/ads/AdScreen.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr float kBannerHeightShare = 50.f / 320;
 constexpr float kMrecHeightShare = 250.f / 300;
 constexpr float kEdgeMargin = 12;
+/// The time scale that holds the game under a full-screen ad. It is told apart from a 0 that the game sets itself
+/// meanwhile, such as a pause, which is then the scale that the ad gives back.
+constexpr float kHold = 1e-6f;
 
 Align AlignOf(BannerPlace place) {
     switch (place) {
@@ -33,7 +37,7 @@ void AdScreen::Describe(Type<AdScreen>& type) {
     type.Field("formatText", &T::formatText).Field("closeButton", &T::closeButton).Field("closeText", &T::closeText);
     type.Field("rewardRow", &T::rewardRow).Field("rewardBar", &T::rewardBar).Field("rewardText", &T::rewardText);
     type.Field("bannerTemplate", &T::bannerTemplate).Field("mrecTemplate", &T::mrecTemplate);
-    type.Field("banners", &T::banners_).Field("rating", &T::rating);
+    type.Field("banners", &T::banners_).Field("rating", &T::rating).Field("testPanel", &T::testPanel);
     type.Operation("CloseFullScreen", &T::CloseFullScreen).Operation("AnswerRating", &T::AnswerRating);
 }
 
@@ -50,7 +54,7 @@ bool AdScreen::OpenFullScreen(FullScreenAd ad) {
     rewardGiven = false;
     openedAt = Time::RealNow();
     scaleBefore = Time::Scale();
-    Time::SetScale(0);
+    Time::SetScale(kHold);
     const bool rewarded = current.format == AdFormat::Rewarded;
     networkText->SetText(current.network);
     formatText->SetText(rewarded ? "Rewarded test ad" : "Interstitial test ad");
@@ -62,8 +66,20 @@ bool AdScreen::OpenFullScreen(FullScreenAd ad) {
     return true;
 }
 
+void AdScreen::TakeScale() {
+    if (Time::Scale() == kHold) return;
+    scaleBefore = Time::Scale();
+    Time::SetScale(kHold);
+}
+
+void AdScreen::OnLateUpdate() {
+    if (fullScreenOpen) TakeScale();
+}
+
 void AdScreen::OnUpdate() {
+    if (testPanel && Input::KeyDown(Key::F9)) testPanel->SetActive(!testPanel->IsActiveSelf());
     if (!fullScreenOpen) return;
+    TakeScale();
     ShowCount();
     if (current.format != AdFormat::Rewarded || rewardGiven) return;
     const float watched = static_cast<float>(Time::RealNow() - openedAt);
@@ -87,10 +103,10 @@ void AdScreen::CloseFullScreen() {
 }
 
 void AdScreen::FinishFullScreen() {
+    TakeScale();
     fullScreenOpen = false;
     fullScreen->SetActive(false);
-    // Whoever changed the time scale meanwhile has the last word.
-    if (Time::Scale() == 0) Time::SetScale(scaleBefore);
+    Time::SetScale(scaleBefore);
     std::function<void()> closed = std::move(current.onClosed);
     current = {};
     if (closed) closed();

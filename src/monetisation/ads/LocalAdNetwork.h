@@ -40,6 +40,8 @@ public:
     /// Answers through `initialised`, or logs why it would not start. A later call changes nothing.
     void Initialise(std::string_view key);
     bool IsInitialised() const { return initialised; }
+    /// It has been asked to start and has not answered yet.
+    bool IsStarting() const { return initialising; }
 
     /// A full-screen unit: loads an ad unless one is ready or on its way.
     void Load(AdFormat format, const std::string& unit);

@@ -372,9 +372,9 @@ void CrossPromoController::InhouseAnalytics() {
 
 std::function<void()> CrossPromoController::getBtnAction(const std::string& id) const {
     return [id] {
-        const std::string& link = InhouseAdsHost::Current().storePageLink;
-        if (link.empty()) return Log::Info("CrossPromo: no store page is configured for {}", id);
-        Application::OpenUrl(link + id);
+        const std::string store = InhouseAdsHost::Current().StoreAddress();
+        if (store.empty()) return Log::Info("CrossPromo: no store page is configured for {}", id);
+        Application::OpenUrl(store + "/store/apps/details?id=" + id);
     };
 }
 

@@ -19,7 +19,7 @@
 namespace tiptoe {
 namespace {
 
-constexpr std::string_view kStore = "https://store.example/details?id=";
+constexpr std::string_view kStore = "https://store.example/store/apps/details?id=";
 
 /// Counts the lines of the analytics file, so that a test sees what was sent before a page opened.
 size_t EventLines() {
@@ -32,7 +32,7 @@ size_t EventLines() {
 struct CrossPromoShowTest : testing::Test, Host {
     CrossPromoShowTest() {
         Application::SetHost(this);
-        InhouseAdsHost::Current().storePageLink = kStore;
+        InhouseAdsHost::Current().StoreAddress = [] { return "https://store.example"; };
         server.Serve("/red.png", Png(run, {1, 0, 0, 1}));
         server.Serve("/blue.png", Png(run, {0, 0, 1, 1}));
         server.Serve("/video.y4m", TinyVideo());
