@@ -8,6 +8,7 @@
 #include "monetisation/ads/AppstoreHandler.h"
 #include "monetisation/ads/LevelPlayAdsManager.h"
 #include "monetisation/ads/TolvTimer.h"
+#include "monetisation/placement/HideBannerHandler.h"
 #include "monetisation/promotion/IH_AdsManager.h"
 
 namespace tiptoe {
@@ -182,6 +183,10 @@ void AppLovinAdsManager::CreateRightBanner() { CreateBanner(AddIds::Get().AppLov
 void AppLovinAdsManager::HideBanner() {
     HideBanner(AddIds::Get().AppLovinBannerId);
     HideBanner(AddIds::Get().AppLovinBanner2Id);
+    if (HideBannerHandler* handler = HideBannerHandler::Instance(); handler && HideBannerHandler::TutorialDone()) {
+        handler->HideWithFailed(AddIds::Get().AppLovinBannerId, false);
+        handler->HideWithFailed(AddIds::Get().AppLovinBanner2Id, false);
+    }
 }
 
 void AppLovinAdsManager::HideBanner(const std::string& Id) { network->DestroyBanner(Id); }
@@ -199,10 +204,17 @@ void AppLovinAdsManager::BannerLoaded(const std::string& unit) {
     if (unit == AddIds::Get().AppLovinBanner2Id) SecondBanner = true;
     if (LevelPlayAdsManager* levelPlay = LevelPlayAdsManager::Instance.Get())
         levelPlay->isLevelPlayBannerLoaded = false;
+    if (HideBannerHandler* handler = HideBannerHandler::Instance(); handler && HideBannerHandler::TutorialDone()) {
+        const Adds* adds = Adds::Instance.Get();
+        const bool two =
+            adds && adds->Banner == Adds::BannerType::SmartBanner && adds->smartType == Adds::SmartType::Dual;
+        handler->ShowBannerHideBtn(1, BannerWidth(), Adds::isIpad() ? 90.f : 50.f, false, unit, two);
+    }
 }
 
 void AppLovinAdsManager::BannerFailed(const std::string& unit, const std::string& error) {
     Log::Info("{} banner did not load: {}", network->Name(), error);
+    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->HideWithFailed(unit, false);
     AddsCalling* controller = AddsCalling::Instance.Get();
     Adds* adds = Adds::Instance.Get();
     if (!controller || !adds || !controller->ShowFailOverBanner) return;

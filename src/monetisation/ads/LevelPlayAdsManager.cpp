@@ -8,6 +8,7 @@
 #include "monetisation/ads/AppLovinAdsManager.h"
 #include "monetisation/ads/AppstoreHandler.h"
 #include "monetisation/ads/TolvTimer.h"
+#include "monetisation/placement/HideBannerHandler.h"
 #include "monetisation/promotion/IH_AdsManager.h"
 
 namespace tiptoe {
@@ -131,7 +132,10 @@ void LevelPlayAdsManager::ShowBanner() {
     network->SetBannerVisible(kBanner, true);
 }
 
-void LevelPlayAdsManager::HideBanner() { network->DestroyBanner(kBanner); }
+void LevelPlayAdsManager::HideBanner() {
+    network->DestroyBanner(kBanner);
+    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->HideWithFailed(false);
+}
 
 bool LevelPlayAdsManager::IsBannerShowing() const { return network->IsBannerLoaded(kBanner); }
 
@@ -139,10 +143,14 @@ void LevelPlayAdsManager::BannerLoaded() {
     isLevelPlayBannerLoaded = true;
     IH_AdsManager::HideInHouseAd(InHouseSlot::TopBanner);
     IH_AdsManager::HideInHouseAd(InHouseSlot::SmartBanner);
+    if (HideBannerHandler* handler = HideBannerHandler::Instance(); handler && HideBannerHandler::TutorialDone()) {
+        handler->ShowBannerHideBtn(1, kPhoneBannerWidth, Adds::isIpad() ? 90.f : 50.f, true, {}, false);
+    }
 }
 
 void LevelPlayAdsManager::BannerFailed(const std::string&) {
     isLevelPlayBannerLoaded = false;
+    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->HideWithFailed(false);
     AddsCalling* controller = AddsCalling::Instance.Get();
     if (!controller || !controller->ShowFailOverBanner || !controller->TakeBannerFailOver()) return;
     if (AppLovinAdsManager* max = AppLovinAdsManager::Instance.Get()) max->ShowBanner();

@@ -3,6 +3,7 @@
 #include "engine/describe/TypeRegistry.h"
 #include "monetisation/placement/AdPlaceholders.h"
 #include "monetisation/placement/AdWidgets.h"
+#include "monetisation/placement/HideBannerHandler.h"
 #include "monetisation/placement/PracticeAds.h"
 #include "monetisation/placement/TimelineAdsController.h"
 
@@ -12,6 +13,7 @@ void RegisterAdPlacementTypes(TypeRegistry& types) {
     types.Add<BannerAds, InterstitialAds, RewardedAds, AddDestroyer, TolvAdsSafeArea>();
     types.Add<GoToLink, OpenTgOrYoutube, SkipPuzzleAds, PauseOnShow>();
     types.Add<PracticeAds, TimelineAdsController, TolvPlayable>();
+    types.Add<HideBannerHandler, HideBannerBtnController>();
 }
 
 }  // namespace tiptoe
