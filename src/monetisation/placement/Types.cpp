@@ -3,6 +3,7 @@
 #include "engine/describe/TypeRegistry.h"
 #include "monetisation/placement/AdPlaceholders.h"
 #include "monetisation/placement/AdWidgets.h"
+#include "monetisation/placement/BannerOverlays.h"
 #include "monetisation/placement/HideBannerHandler.h"
 #include "monetisation/placement/PracticeAds.h"
 #include "monetisation/placement/TimelineAdsController.h"
@@ -14,6 +15,7 @@ void RegisterAdPlacementTypes(TypeRegistry& types) {
     types.Add<GoToLink, OpenTgOrYoutube, SkipPuzzleAds, PauseOnShow>();
     types.Add<PracticeAds, TimelineAdsController, TolvPlayable>();
     types.Add<HideBannerHandler, HideBannerBtnController>();
+    types.Add<TolvAutoBannerToturial, TolvAdsOnSceneChange, HideBanner, NativeAdsManager, NativeAdsController>();
 }
 
 }  // namespace tiptoe
