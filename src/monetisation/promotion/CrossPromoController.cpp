@@ -103,10 +103,7 @@ Sequence CrossPromoController::HandleResponseFromOldFile() {
 
 Sequence CrossPromoController::DownloadJsonDescriptor() {
     if (DescriptorUrl.empty()) co_return;
-    answer = nullptr;
-    request = WebRequest::Get(
-        DescriptorUrl, [this](const WebResponse& response) { answer = std::make_shared<WebResponse>(response); },
-        PromoLimits::Current().descriptor);
+    request = Ask(DescriptorUrl, PromoLimits::Current().descriptor, answer);
     while (!answer) co_await NextFrame();
     request = nullptr;
     if (!answer->Succeeded()) {
@@ -145,10 +142,7 @@ Sequence CrossPromoController::HandleResponse(std::string json) {
 Sequence CrossPromoController::downloadImage(int index) {
     imageArrived = false;
     const AppItem item = descriptor.Items[index];
-    answer = nullptr;
-    request = WebRequest::Get(
-        item.IconUrl, [this](const WebResponse& response) { answer = std::make_shared<WebResponse>(response); },
-        PromoLimits::Current().image);
+    request = Ask(item.IconUrl, PromoLimits::Current().image, answer);
     while (!answer) co_await NextFrame();
     request = nullptr;
     if (!answer->Succeeded()) {
