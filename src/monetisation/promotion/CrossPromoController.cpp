@@ -1,5 +1,6 @@
 #include "monetisation/promotion/CrossPromoController.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/animation/ClipPlayer.h"
@@ -355,7 +356,7 @@ void CrossPromoController::OnVideoPrepared() {
     // A clip that does not say how long it is refreshes as an image would, never at once.
     const VideoPlayer* player = Player();
     const float length = player ? player->Duration() : 0;
-    ResetAd(length > 0 ? length : RefreshTime);
+    ResetAd(std::isfinite(length) && length > 0 ? length : RefreshTime);
 }
 
 void CrossPromoController::InhouseAnalytics() {
