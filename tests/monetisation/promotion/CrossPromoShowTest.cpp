@@ -193,5 +193,16 @@ TEST_F(CrossPromoShowTest, ListTilesShowTheirOwnEntryAtMostThreeAndATileWithoutO
     EXPECT_EQ(run.Get<CrossPromoController>("Tile B").SelectedIndex, 1);
 }
 
+TEST_F(CrossPromoShowTest, WithInHouseAdsSwitchedOffNoSlotAsksForAnythingAndAllGo) {
+    server.Serve("/icons.json", Descriptor({{"Red", server.Url("/red.png"), "com.example.red"}}));
+    InhouseAdsHost::Current().InhouseDisabled = [] { return true; };
+    run.OpenText(fmt::format("[{{ prefab: InhouseAds, with: {{ icons: '{}' }} }}]", server.Url("/icons.json")));
+    run.Play(3.2f);
+    EXPECT_TRUE(FindAll<CrossPromoController>(true).empty());
+    EXPECT_TRUE(IH_AdsManager::Instance()->promoControllers.empty());
+    EXPECT_FALSE(IH_AdsManager::ShowInHouseAd(InHouseSlot::Icon));
+    EXPECT_EQ(server.Hits("/icons.json"), 0);
+}
+
 }  // namespace
 }  // namespace tiptoe
