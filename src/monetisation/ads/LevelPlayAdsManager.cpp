@@ -56,6 +56,8 @@ Sequence LevelPlayAdsManager::StartUp() {
         while (!AdsProvider::Is_JsonLoaded()) co_await NextFrame();
     }
     Validate_IronSource();
+    network->SetMetaData("Pangle_COPPA", "0");
+    network->SetMetaData("InMobi_AgeRestricted", "false");
     network->Initialise(AddIds::Get().LevelPlayAppkey);
 }
 

@@ -43,6 +43,10 @@ public:
     /// It has been asked to start and has not answered yet.
     bool IsStarting() const { return initialising; }
 
+    /// What the game tells the network about its players, such as the age rules it keeps to.
+    void SetMetaData(const std::string& key, const std::string& value) { metaData[key] = value; }
+    const std::string* MetaData(const std::string& key) const;
+
     /// A full-screen unit: loads an ad unless one is ready or on its way.
     void Load(AdFormat format, const std::string& unit);
     bool IsReady(AdFormat format, const std::string& unit) const;
@@ -88,6 +92,7 @@ private:
     bool initialised = false, initialising = false;
     std::map<std::pair<AdFormat, std::string>, Unit> units;
     std::map<std::string, Banner> banners;
+    std::map<std::string, std::string> metaData;
     std::vector<Answer> pending;
     RandomGenerator random{7};
     uint64_t serials = 0;

@@ -11,17 +11,6 @@ namespace {
 
 using Outcome = WebResponse::Outcome;
 
-/// Answers take real time, which frames played as fast as they can do not wait for.
-bool PlayUntilReal(TestRun& run, const std::function<bool()>& condition, float seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        run.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
 /// Asks once and plays until the answer comes.
 struct Asked {
     std::optional<WebResponse> answer;
@@ -39,8 +28,7 @@ TEST(WebRequest, AnswersOnTheMainThreadInALaterFrame) {
     TestRun run;
     Asked asked(server.Url("/config.json"));
     EXPECT_FALSE(asked.answer);
-    ASSERT_TRUE(PlayUntilReal(
-        run, [&] { return asked.answer.has_value(); }, 5));
+    ASSERT_TRUE(run.PlayUntilReal([&] { return asked.answer.has_value(); }, 5));
     EXPECT_TRUE(asked.answer->Succeeded());
     EXPECT_EQ(asked.answer->body, R"({"Android": []})");
     EXPECT_TRUE(asked.request->Done());
@@ -81,8 +69,7 @@ TEST(WebRequest, EndsEveryRequestWithWhatItCameTo) {
     const WebLimits limits{.connectSeconds = 1, .totalSeconds = 0.5f, .maxBytes = 1000, .maxRedirects = 2};
     std::vector<std::unique_ptr<Asked>> asked;
     for (const Case& each : cases) asked.push_back(std::make_unique<Asked>(each.url, limits));
-    ASSERT_TRUE(PlayUntilReal(
-        run, [] { return WebRequest::Pending() == 0; }, 10));
+    ASSERT_TRUE(run.PlayUntilReal([] { return WebRequest::Pending() == 0; }, 10));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].url);
         ASSERT_TRUE(asked[i]->answer);
@@ -100,8 +87,7 @@ TEST(WebRequest, DroppedRequestIsNeverAnswered) {
     TestRun run;
     bool called = false;
     WebRequest::Get(server.Url("/x"), [&](const WebResponse&) { called = true; }).reset();
-    ASSERT_TRUE(PlayUntilReal(
-        run, [] { return WebRequest::Pending() == 0; }, 5));
+    ASSERT_TRUE(run.PlayUntilReal([] { return WebRequest::Pending() == 0; }, 5));
     EXPECT_FALSE(called);
 }
 

@@ -13,22 +13,10 @@
 namespace tiptoe {
 namespace {
 
-/// Answers take real time, which frames played as fast as they can do not wait for.
-bool PlayUntilReal(TestRun& run, const std::function<bool()>& condition, float seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        run.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
 /// A run whose configuration link points at the test's server, with short limits.
 struct RemoteRun {
     RemoteRun(LocalWebServer& server, std::string_view path) : ads(Settings(server, path)) {
-        EXPECT_TRUE(PlayUntilReal(
-            ads.run, [] { return AdsProvider::Is_JsonLoaded(); }, 10));
+        EXPECT_TRUE(ads.run.PlayUntilReal([] { return AdsProvider::Is_JsonLoaded(); }, 10));
     }
     static nlohmann::json Settings(LocalWebServer& server, std::string_view path) {
         nlohmann::json settings = ScriptedAdSettings();
