@@ -113,3 +113,22 @@ TEST(Adds, TheRatingDialogOpensOnAboutHalfOfTheCallsThatLeaveItToChance) {
 
 }  // namespace
 }  // namespace tiptoe
+
+namespace tiptoe {
+namespace {
+
+TEST(Adds, TheFirstAdObjectLastsTheRunAndALaterOneRemovesItself) {
+    AdRun ads(ScriptedAdSettings());
+    ads.PlayUntilStarted();
+    Adds* first = Adds::Instance.Get();
+    ads.run.OpenText("- prefab: Ads\n- { name: Beside }");
+    ads.run.Play(5);
+    EXPECT_EQ(Adds::Instance.Get(), first);
+    EXPECT_EQ(FindAll<Adds>(true).Count(), 1);
+    EXPECT_EQ(FindAll<AdScreen>(true).Count(), 1);
+    AdsManager::Interstitial_Ad();
+    EXPECT_TRUE(ads.Screen().IsFullScreenOpen());
+}
+
+}  // namespace
+}  // namespace tiptoe
