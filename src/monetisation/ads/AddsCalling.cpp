@@ -89,7 +89,7 @@ bool AddsCalling::CanShowInterstitialAd() {
 void AddsCalling::ShowAds() {
     if (TolvTimer::Instance->IsInCoolDown) return AdAnalytics("Ad_Skiped_Due_To_Timer_Ad");
     if (!CanShowInterstitialAd()) return;
-    InterstitialAds();
+    if (InterstitialAds()) AdAnalytics("ad_impression");
 }
 
 void AddsCalling::ShowAdsWithADLoading(float time, bool ConsiderTime) {
@@ -105,14 +105,17 @@ Sequence AddsCalling::WithAdLoading(float time, bool ConsiderTime) {
     if (ConsiderTime) StopTheTime();
     AdLoadingPrompt::Instance->ShowPanel(true);
     co_await RealSeconds(time);
-    InterstitialAds();
+    if (InterstitialAds()) AdAnalytics("ad_impression");
     AdLoadingPrompt::Instance->ShowPanel(false);
     if (ConsiderTime) ResumeTheTime();
 }
 
 void AddsCalling::PersistentShowAds(float time, bool AdLoadingPanel, bool MustCall) {
     if (Adds::Instance->Ads == Adds::AdsPercentage::P50 && !MustCall) return;
-    if (!AdLoadingPanel) return InterstitialAds();
+    if (!AdLoadingPanel) {
+        InterstitialAds();
+        return;
+    }
     StartSequence(Persistent(time, AdLoadingPanel));
 }
 
@@ -124,10 +127,11 @@ Sequence AddsCalling::Persistent(float time, bool) {
 }
 
 void AddsCalling::ShowInAppsAdds() {
-    if (!AdsDisabled()) InterstitialAds();
+    if (AdsDisabled()) return;
+    InterstitialAds();
 }
 
-void AddsCalling::InterstitialAds() {
+bool AddsCalling::InterstitialAds() {
     RestrictAppOpen();
     AssignAdNetwork();
     const bool firstReady = FirstAdNetwork->IsInterstitialLoaded();
@@ -136,14 +140,11 @@ void AddsCalling::InterstitialAds() {
     TimerAdPause();
     if (firstReady) FirstAdNetwork->ShowInterstitial();
     if (secondReady) SecondAdNetwork->ShowInterstitial();
-    if (firstReady || secondReady) {
-        // Only an ad that shows counts as an impression.
-        AdAnalytics("ad_impression");
-        return;
-    }
+    if (firstReady || secondReady) return true;
     _LevelPlayAdsManager->LoadAds();
     _AppLovinAdsManager->LoadAds();
     InHouseAds();
+    return false;
 }
 
 void AddsCalling::ShowRewardedAds(std::function<void()> m_Reward) {
@@ -168,9 +169,9 @@ void AddsCalling::ClaimReward() {
 }
 
 void AddsCalling::InHouseAds() {
-    if (InhouseDisabled()) return;
+    // A slot with nothing to show leaves the banners where they are.
+    if (InhouseDisabled() || !IH_AdsManager::ShowInHouseAd(InHouseSlot::InHouseAd)) return;
     HideBanner();
-    if (!IH_AdsManager::ShowInHouseAd(InHouseSlot::InHouseAd)) return;
     AdAnalytics("Inhouse_Ad_Shown");
     CanShowAppOpen = true;
 }

@@ -42,7 +42,8 @@ public:
     void ShowAdsWithADLoading(float time, bool ConsiderTime);
     void PersistentShowAds(float time, bool AdLoadingPanel, bool MustCall);
     void ShowInAppsAdds();
-    void InterstitialAds();
+    /// Shows a network's interstitial, or falls back; true when a network had one to show.
+    bool InterstitialAds();
     void ShowRewardedAds(std::function<void()> m_Reward);
     void ClaimReward();
     void InHouseAds();

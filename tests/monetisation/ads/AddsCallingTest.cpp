@@ -81,7 +81,8 @@ TEST(AddsCalling, ThePersistentRoadGoesRoundThePacingButNotTheFiftyPercentMode) 
         Adds::AdsMissCount() = 5;
         AddsCalling::Instance->PersistentShowAds(0, false, each.mustCall);
         EXPECT_EQ(ads.Screen().IsFullScreenOpen(), each.shows);
-        EXPECT_FALSE(ads.Sent("ad_impression") && !each.shows);
+        // Only the paced roads send it.
+        EXPECT_FALSE(ads.Sent("ad_impression"));
     }
 }
 
