@@ -86,7 +86,7 @@ void AdScreen::OnUpdate() {
     rewardBar->SetValueSilently(std::min(watched / kRewardAfter, 1.f));
     if (watched < kRewardAfter) return;
     rewardGiven = true;
-    rewardText->SetText("Reward earned: close the ad to collect it");
+    rewardText->SetText("Reward earned!");
     if (current.onReward) current.onReward();
 }
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "AdsFixture.h"
+#include "engine/ui/Text.h"
 #include "monetisation/ads/AddIds.h"
 #include "monetisation/ads/Adds.h"
 #include "monetisation/ads/AdsProvider.h"
@@ -46,6 +47,10 @@ TEST(AdsProvider, AnyAnswerButAUsableFileLeavesTheBuildsValuesAndTurnsInHouseAds
         EXPECT_EQ(Adds::Instance->DisableInhouse, Adds::Status::Yes);
         EXPECT_FALSE(AdsProvider::IdsMatched());
         EXPECT_TRUE(AdsProvider::Outcome().starts_with("Json failed")) << AdsProvider::Outcome();
+        // The test panel says what came of it, rather than that it came.
+        remote.ads.run["Ad Test Panel"].SetActive(true);
+        remote.ads.run.Frames(2);
+        EXPECT_EQ(remote.ads.run.Get<Text>("Json Status").GetText(), AdsProvider::Outcome());
         // The second network waits for the download, and goes on once it has ended however it ended.
         EXPECT_TRUE(remote.ads.run.PlayUntil([] { return LevelPlayAdsManager::Instance->IsStarted(); }, 2));
         for (const std::string& line : remote.ads.run.LogLines()) {
