@@ -152,7 +152,7 @@ void LevelPlayAdsManager::BannerFailed(const std::string&) {
 
 void LevelPlayAdsManager::OnAplicationPaused(bool isPaused) {
     Log::Info("{} {}", network->Name(), isPaused ? "paused" : "resumed");
-    paused = isPaused;
+    network->SetPaused(isPaused);
 }
 
 void LevelPlayAdsManager::Validate_IronSource() {

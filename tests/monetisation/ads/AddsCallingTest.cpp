@@ -6,6 +6,7 @@
 #include "monetisation/ads/AddsCalling.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/ads/AppLovinAdsManager.h"
+#include "monetisation/ads/LevelPlayAdsManager.h"
 #include "monetisation/ads/TolvTimer.h"
 
 namespace tiptoe {
@@ -160,9 +161,11 @@ TEST(AddsCalling, AReturnFromTheBackgroundShowsAnAppOpenAdOnceTheBudgetIsSpent) 
         Prefs::SetInt("Show_Ads", showAds);
         ads.PlayUntilStarted();
         Application::SetPaused(true);
+        EXPECT_TRUE(LevelPlayAdsManager::Instance->Network().IsPaused());
         Application::SetPaused(false);
         Application::SetPaused(true);
         Application::SetPaused(false);
+        EXPECT_FALSE(LevelPlayAdsManager::Instance->Network().IsPaused());
         ads.run.Play(.5f);
         EXPECT_EQ(ads.Screen().IsFullScreenOpen(), showAds == 1);
     }
