@@ -21,7 +21,9 @@
 #include "frontend/menus/Types.h"
 #include "frontend/props/Types.h"
 #include "monetisation/ads/Types.h"
+#include "monetisation/analytics/Types.h"
 #include "monetisation/placement/Types.h"
+#include "monetisation/promotion/Types.h"
 #include "monetisation/services/Types.h"
 #include "prank/Types.h"
 #include "world/audio/Types.h"
@@ -62,6 +64,8 @@ TypeRegistry RegisterAll() {
     RegisterAdPlacementTypes(types);
     RegisterAdTypes(types);
     RegisterAppServiceTypes(types);
+    RegisterAnalyticsTypes(types);
+    RegisterPromotionTypes(types);
     RegisterPrankTypes(types);
     RegisterOtherCharacterTypes(types);
     RegisterCreatureTypes(types);

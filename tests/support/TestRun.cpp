@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "engine/assets/Content.h"
 #include "monetisation/ads/AdsSettings.h"
@@ -56,16 +54,6 @@ void TestRun::Frames(int count) {
 }
 
 void TestRun::Play(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
-
-bool TestRun::PlayUntilReal(const std::function<bool()>& condition, float withinSeconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(withinSeconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        Frames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 bool TestRun::PlayUntil(const std::function<bool()>& condition, float withinSeconds) {
     for (long frames = std::lround(withinSeconds / kFrame); !condition(); --frames) {

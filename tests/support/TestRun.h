@@ -41,9 +41,6 @@ public:
     void Play(float seconds);
     /// Plays until the condition holds; false if it does not within the time.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float withinSeconds);
-    /// The same within a time on the wall clock, for what takes real time, such as a web request: frames played as
-    /// fast as they can would not wait for it.
-    [[nodiscard]] bool PlayUntilReal(const std::function<bool()>& condition, float withinSeconds);
 
     /// By name or path, active or not. A missing one ends the test.
     Object& operator[](std::string_view path) const;

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "monetisation/analytics/AnalyticsSdk.h"
+#include "monetisation/analytics/TOLVAnalytics.h"
 
 namespace tiptoe::AnalyticsDoor {
 namespace {
@@ -16,14 +18,25 @@ void Note(std::string_view name) {
     std::deque<std::string>& names = PerRun<Sent>().names;
     names.emplace_back(name);
     if (names.size() > kKept) names.pop_front();
-    Log::Info("Analytics event {}", name);
 }
 
 }  // namespace
 
-void LogScreen(std::string_view name) { Note(name); }
+void LogScreen(std::string_view name) {
+    Note(name);
+    try {
+        TOLVAnalytics::Instance().LogScreen(name);
+    } catch (const std::exception& failure) {
+        Log::Info("The analytics event {} was not sent: {}", name, failure.what());
+    }
+}
 
-void LogEvent(std::string_view name, const std::vector<Parameter>&) { Note(name); }
+void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
+    Note(name);
+    AnalyticsSdk::Parameters values;
+    for (const Parameter& parameter : parameters) values.emplace_back(parameter.name, parameter.value);
+    AnalyticsSdk::LogEvent(name, values);
+}
 
 const std::deque<std::string>& Recent() { return PerRun<Sent>().names; }
 

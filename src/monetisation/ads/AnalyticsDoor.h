@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-/// Where the ad layer's analytics events go. Until the analytics service takes them they are only noted, and the
-/// latest of them kept for the ad test panel and the tests.
+/// Where the ad layer's analytics events go: a named one through the analytics service and its filter, one with
+/// parameters (an impression's revenue) straight to the device's analytics, as the networks log them. The latest names
+/// are kept for the ad test panel and the tests.
 namespace tiptoe::AnalyticsDoor {
 
 struct Parameter {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "support/LocalWebServer.h"
+#include "support/RealTime.h"
 #include "support/TestRun.h"
 
 namespace tiptoe {
@@ -28,7 +29,8 @@ TEST(WebRequest, AnswersOnTheMainThreadInALaterFrame) {
     TestRun run;
     Asked asked(server.Url("/config.json"));
     EXPECT_FALSE(asked.answer);
-    ASSERT_TRUE(run.PlayUntilReal([&] { return asked.answer.has_value(); }, 5));
+    ASSERT_TRUE(PlayUntilReal(
+        run, [&] { return asked.answer.has_value(); }, 5));
     EXPECT_TRUE(asked.answer->Succeeded());
     EXPECT_EQ(asked.answer->body, R"({"Android": []})");
     EXPECT_TRUE(asked.request->Done());
@@ -69,7 +71,8 @@ TEST(WebRequest, EndsEveryRequestWithWhatItCameTo) {
     const WebLimits limits{.connectSeconds = 1, .totalSeconds = 0.5f, .maxBytes = 1000, .maxRedirects = 2};
     std::vector<std::unique_ptr<Asked>> asked;
     for (const Case& each : cases) asked.push_back(std::make_unique<Asked>(each.url, limits));
-    ASSERT_TRUE(run.PlayUntilReal([] { return WebRequest::Pending() == 0; }, 10));
+    ASSERT_TRUE(PlayUntilReal(
+        run, [] { return WebRequest::Pending() == 0; }, 10));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].url);
         ASSERT_TRUE(asked[i]->answer);
@@ -87,7 +90,8 @@ TEST(WebRequest, DroppedRequestIsNeverAnswered) {
     TestRun run;
     bool called = false;
     WebRequest::Get(server.Url("/x"), [&](const WebResponse&) { called = true; }).reset();
-    ASSERT_TRUE(run.PlayUntilReal([] { return WebRequest::Pending() == 0; }, 5));
+    ASSERT_TRUE(PlayUntilReal(
+        run, [] { return WebRequest::Pending() == 0; }, 5));
     EXPECT_FALSE(called);
 }
 

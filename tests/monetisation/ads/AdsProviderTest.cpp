@@ -10,6 +10,7 @@
 #include "monetisation/ads/LevelPlayAdsManager.h"
 #include "monetisation/ads/TolvTimer.h"
 #include "support/LocalWebServer.h"
+#include "support/RealTime.h"
 
 namespace tiptoe {
 namespace {
@@ -17,7 +18,8 @@ namespace {
 /// A run whose configuration link points at the test's server, with short limits.
 struct RemoteRun {
     RemoteRun(LocalWebServer& server, std::string_view path) : ads(Settings(server, path)) {
-        EXPECT_TRUE(ads.run.PlayUntilReal([] { return AdsProvider::Is_JsonLoaded(); }, 10));
+        EXPECT_TRUE(PlayUntilReal(
+            ads.run, [] { return AdsProvider::Is_JsonLoaded(); }, 10));
     }
     static nlohmann::json Settings(LocalWebServer& server, std::string_view path) {
         nlohmann::json settings = ScriptedAdSettings();

@@ -1,0 +1,93 @@
+#include "monetisation/promotion/IH_VideoAdsManager.h"
+
+#include "engine/cinematics/VideoDecoder.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
+#include "monetisation/promotion/CrossPromoController.h"
+#include "monetisation/promotion/IH_AdsManager.h"
+#include "monetisation/promotion/InhouseAdsHost.h"
+
+namespace tiptoe {
+namespace {
+
+constexpr float kWithoutConfiguration = 3;
+
+}  // namespace
+
+void IH_VideoAdsManager::Describe(Type<IH_VideoAdsManager>& type) {
+    type.Field("DescriptorUrl", &IH_VideoAdsManager::DescriptorUrl);
+    type.Operation("FetchVideos", &IH_VideoAdsManager::FetchVideos);
+}
+
+void IH_VideoAdsManager::OnCreate() {
+    if (!Instance) Instance = this;
+    Application::OnQuit().Add(this, [this] { Utils::DeleteFiles(downloadedFiles); });
+}
+
+void IH_VideoAdsManager::OnDestroy() { Utils::DeleteFiles(downloadedFiles); }
+
+void IH_VideoAdsManager::OnStart() { StartSequence(StartSlots()); }
+
+Sequence IH_VideoAdsManager::StartSlots() {
+    InhouseAdsHost& host = InhouseAdsHost::Current();
+    if (!host.HasConfigurationLink()) {
+        co_await RealSeconds(kWithoutConfiguration);
+    } else {
+        while (!host.ConfigurationLoaded()) co_await NextFrame();
+    }
+    IH_AdsManager* slots = IH_AdsManager::Instance();
+    if (!slots) co_return;
+    if (host.InhouseDisabled()) co_return slots->DestroyCrossPromo();
+    for (const Ref<CrossPromoController>& slot : slots->promoControllers) {
+        if (slot) slot->FetchInhouseData();
+    }
+}
+
+void IH_VideoAdsManager::FetchVideos() { loading.Restart(*this, DownloadJsonDescriptor()); }
+
+Sequence IH_VideoAdsManager::DownloadJsonDescriptor() {
+    if (DescriptorUrl.empty()) co_return;
+    answer = nullptr;
+    request = WebRequest::Get(
+        DescriptorUrl, [this](const WebResponse& response) { answer = std::make_shared<WebResponse>(response); },
+        PromoLimits::Current().descriptor);
+    while (!answer) co_await NextFrame();
+    request = nullptr;
+    if (!answer->Succeeded()) co_return Log::Error("CrossPromo: WWW error: {}", answer->Describe());
+    Log::Info("CrossPromo: Descriptor downloaded");
+    parsedjson = answer->body;
+
+    descriptor = ParseDescriptor(parsedjson);
+    Apps = descriptor.Items;
+    for (int index = 0; index < static_cast<int>(Apps.size()); ++index) {
+        Sequence download = DownloadVideo(index);
+        co_await std::move(download);
+    }
+}
+
+Sequence IH_VideoAdsManager::DownloadVideo(int index) {
+    answer = nullptr;
+    request = WebRequest::Get(
+        Apps[index].IconUrl, [this](const WebResponse& response) { answer = std::make_shared<WebResponse>(response); },
+        PromoLimits::Current().video);
+    while (!answer) co_await NextFrame();
+    request = nullptr;
+    if (!answer->Succeeded()) {
+        Log::Error("CrossPromo: WWW error: {}", answer->Describe());
+        co_return Log::Error("CrossPromo: Failded to load Video");
+    }
+    const std::filesystem::path path = Utils::GetVideoPath(index);
+    if (const std::error_code error = WriteFileAtomically(path, answer->body)) {
+        co_return Log::Error("CrossPromo: Failded to load Video");
+    }
+    // What came must play: anything else is no video and goes again.
+    if (!VideoDecoder::Open(path)) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        co_return Log::Error("CrossPromo: Failded to load Video");
+    }
+    downloadedFiles.push_back(path);
+}
+
+}  // namespace tiptoe

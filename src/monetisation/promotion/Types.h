@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tiptoe {
+
+class TypeRegistry;
+void RegisterPromotionTypes(TypeRegistry& types);
+
+}  // namespace tiptoe
