@@ -2,12 +2,16 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "monetisation/ads/AddIds.h"
 #include "monetisation/ads/Adds.h"
 #include "monetisation/ads/AdsManager.h"
+#include "monetisation/ads/AdsProvider.h"
+#include "monetisation/ads/AdsSettings.h"
 #include "monetisation/ads/AppLovinAdsManager.h"
 #include "monetisation/ads/LevelPlayAdsManager.h"
 #include "monetisation/ads/TolvTimer.h"
 #include "monetisation/promotion/IH_AdsManager.h"
+#include "monetisation/promotion/InhouseAdsHost.h"
 
 namespace tiptoe {
 namespace {
@@ -46,7 +50,32 @@ Event<bool>& AddsCalling::onGamePaused() { return ThisRun().paused; }
 int& AddsCalling::callCount() { return ThisRun().calls; }
 
 void AddsCalling::OnCreate() {
-    if (!Instance) Instance = *this;
+    if (Instance) return;
+    Instance = *this;
+    ServeTheInhouseSlots();
+}
+
+void AddsCalling::ServeTheInhouseSlots() {
+    InhouseAdsHost& host = InhouseAdsHost::Current();
+    host.AdsDisabled = [] { return AdsDisabled(); };
+    host.InhouseDisabled = [] { return InhouseDisabled(); };
+    host.HasConfigurationLink = [] { return !AddIds::Get().JsonLink.empty(); };
+    host.ConfigurationLoaded = [] { return AdsProvider::Is_JsonLoaded(); };
+    host.CanShowNativeAd = [] { return Instance && Instance->CanShowNativeAd; };
+    host.ShowNativeAd = [] {
+        if (Instance) Instance->ShowNativeAd();
+    };
+    host.ShowBanner = [] {
+        if (Instance) Instance->ShowBanner();
+    };
+    host.HideNativeBanner = [] {
+        if (Instance) Instance->HideNativeBanner();
+    };
+    host.IsNativeBannerShowing = [] {
+        return AppLovinAdsManager::Instance && AppLovinAdsManager::Instance->IsNativeBannerShowing;
+    };
+    const std::string& store = AdsSettings::Get().storeAddress;
+    host.storePageLink = store.empty() ? std::string() : store + "/store/apps/details?id=";
 }
 
 void AddsCalling::OnStart() { TakeNetworks(); }

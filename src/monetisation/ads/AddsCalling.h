@@ -111,6 +111,8 @@ private:
     Sequence HoldTimeRunning();
     void OpenStorePage();
     void TakeNetworks();
+    /// Tells the in-house slots how to reach the ad layer.
+    void ServeTheInhouseSlots();
 
     SequenceSlot AppOpenCoroutine, RestrictAppOpenCoroutine, nativeRun, inHouseBannerRun, setTimeRun;
     /// The time scale that SetTime will give back; held while one runs, so that a second does not take its 1.

@@ -58,6 +58,7 @@ Sequence LevelPlayAdsManager::StartUp() {
     Validate_IronSource();
     network->SetMetaData("Pangle_COPPA", "0");
     network->SetMetaData("InMobi_AgeRestricted", "false");
+    AnalyticsDoor::SubscribeImpressions("ironSource");
     network->Initialise(AddIds::Get().LevelPlayAppkey);
 }
 
