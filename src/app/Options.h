@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "engine/platform/Window.h"
 #include "engine/scene/Run.h"
@@ -18,5 +20,8 @@ struct Options {
     WindowOptions window;
     bool verbose = false;
 };
+
+/// A seed as the command line gives it: digits alone, and at most 64 bits' worth.
+std::optional<uint64_t> ParseSeed(std::string_view text);
 
 }  // namespace tiptoe

@@ -14,7 +14,8 @@ void AddStoredCoins(int delta) {
 }
 
 void CoinsManager::Describe(Type<CoinsManager>& type) {
-    type.Field("RewardText", &CoinsManager::RewardText).Property("Coins", &CoinsManager::Coins);
+    type.Field("RewardText", &CoinsManager::RewardText)
+        .Property("Coins", &CoinsManager::Coins, &CoinsManager::StoreCoins);
     type.Operation("SetCoins", &CoinsManager::SetCoins).Operation("StoreCoins", &CoinsManager::StoreCoins);
 }
 
@@ -36,7 +37,11 @@ void CoinsManager::StoreCoins(int balance) {
 
 void CoinsManager::SetCoins(int delta) {
     AddStoredCoins(delta);
-    RewardText->SetText(std::to_string(Coins()));
+    if (RewardText) RewardText->SetText(std::to_string(Coins()));
+}
+
+void CoinsManager::OnCheckContent() {
+    if (!RewardText) Mistake("a CoinsManager needs the label that shows the balance");
 }
 
 void CoinsAds::Describe(Type<CoinsAds>& type) { type.Operation("Ad", &CoinsAds::Ad); }

@@ -17,9 +17,12 @@ public:
     static CoinsManager* Instance();
 
     void OnCreate() override;
+    /// Writes the balance back unchanged, which shows it.
     void OnStart() override { SetCoins(0); }
+    void OnCheckContent() override;
 
     int Coins() const;
+    /// Writing the balance: stores it and shows it.
     void StoreCoins(int balance);
     /// Adds; a negative amount spends, also below zero.
     void SetCoins(int delta);

@@ -19,6 +19,7 @@ refuses() {
 }
 refuses --size "$game" --size 12
 refuses --fly "$game" --fly
+for seed in -1 18446744073709551616 abc ''; do refuses --seed "$game" --seed "$seed"; done
 refuses 'no scene "Nowhere"' "$game" --content-dir "$work/content" --scene Nowhere
 refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" "$game"
 

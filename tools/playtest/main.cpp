@@ -5,6 +5,7 @@
 #include "ContentCheck.h"
 #include "Script.h"
 #include "Soak.h"
+#include "app/Options.h"
 #include "core/saving/FileManagers.h"
 
 namespace tiptoe::playtest {
@@ -50,7 +51,12 @@ int Main(int argc, char** argv) {
 
     CLI::App app("Plays scripts against the real game, without a window.", "playtest");
     app.add_option("scripts", scripts, "Scripts to play, each in a run of its own");
-    app.add_option("--seed", options.run.seed, "Seed of the game's randomness");
+    const auto setSeed = [&options](const std::string& text) {
+        const std::optional<uint64_t> seed = ParseSeed(text);
+        if (!seed) throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615");
+        options.run.seed = *seed;
+    };
+    app.add_option_function<std::string>("--seed", setSeed, "Seed of the game's randomness")->type_name("N");
     app.add_option("--data-dir", options.run.dataFolder, "Preferences and saves (default: a fresh temporary folder)");
     app.add_option("--shots", options.shotFolder, "Where screenshots go (default: they are skipped)");
     app.add_flag("--check-content", checkContent, "Load every asset and scene and report their mistakes");

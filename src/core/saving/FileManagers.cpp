@@ -77,8 +77,11 @@ bool StandaloneFileManager::SaveFile(const std::string& path, const SaveDictiona
 std::optional<SaveDictionary> StandaloneFileManager::LoadFile(const std::string& path) {
     try {
         if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) fs::create_directories(folder);
-        if (Exists(path)) return nrbf::Deserialize(ReadBytes(path));
-    } catch (const std::runtime_error& error) {
+        if (!Exists(path)) return std::nullopt;
+        if (fs::file_size(path) > nrbf::kMostStreamBytes) throw nrbf::FormatError("The file is larger than any save");
+        return nrbf::Deserialize(ReadBytes(path));
+    } catch (const std::exception& error) {
+        // Running out of memory as well: the save is refused, and the game goes on without it.
         Log::Error("[StandaloneFileManager.LoadFile] Error occured while loading file at path: '{}'. Error: '{}'", path,
                    error.what());
     }

@@ -28,6 +28,10 @@ public:
         if (!Content::Exists(path)) return reader.Expected(name, "a file in content/scenes, without its ending");
         if (!Enter(name, path)) return;
         const Node file = Content::Yaml(path);
+        if (file.IsNull() && !file.Where().file) {
+            ReportMistake({std::make_shared<const std::string>("content/" + path), 1},
+                          "an empty scene file; expected a list of objects, such as []");
+        }
         const Node& list = file.Find("objects") ? file["objects"] : file;
         AppendObjects(Substitute(list, BindParameters(file["params"], given)), objects);
         open.pop_back();

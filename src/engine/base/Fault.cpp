@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/base/Log.h"
 
@@ -11,6 +13,14 @@ namespace tiptoe {
 namespace {
 
 int faultCount = 0;
+
+/// How often each fault came again after it was logged, by its line. A fault that recurs every frame is logged once.
+std::map<std::string, int, std::less<>>& Repeats() {
+    static std::map<std::string, int, std::less<>> repeats;
+    return repeats;
+}
+/// Past this many different faults, each is logged as it comes rather than remembered.
+constexpr size_t kMostRemembered = 1000;
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != text.npos; at = text.find(from, at)) text.replace(at, from.size(), to);
@@ -38,11 +48,28 @@ void RaiseOutOfRange(long long index, size_t size) {
 
 void Faults::Report(std::string_view where, std::string_view what) {
     ++faultCount;
-    Log::Error("{}: {}", where, what);
+    std::string line = fmt::format("{}: {}", where, what);
+    auto& repeats = Repeats();
+    if (const auto known = repeats.find(line); known != repeats.end()) {
+        ++known->second;
+        return;
+    }
+    Log::Error("{}", line);
+    if (repeats.size() < kMostRemembered) repeats.emplace(std::move(line), 0);
+}
+
+void Faults::ReportRepeats() {
+    for (auto& [line, count] : Repeats()) {
+        if (count > 0) Log::Error("{} (again {} times after it was first logged)", line, count);
+        count = 0;
+    }
 }
 
 int Faults::Count() { return faultCount; }
 
-void Faults::Reset() { faultCount = 0; }
+void Faults::Reset() {
+    faultCount = 0;
+    Repeats().clear();
+}
 
 }  // namespace tiptoe

@@ -20,8 +20,10 @@ std::string NameOfType(const std::type_info& type);
 
 namespace Faults {
 
-/// Logs and counts a fault that was survived.
+/// Counts a fault that was survived, and logs it unless the same fault was logged already.
 void Report(std::string_view where, std::string_view what);
+/// Logs how often each fault recurred since it was logged, as the run ends.
+void ReportRepeats();
 /// Faults and content mistakes since the latest run began.
 int Count();
 void Reset();

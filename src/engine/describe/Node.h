@@ -65,7 +65,8 @@ struct Node::Entry {
     Node value;
 };
 
-/// Syntax errors and duplicate keys are reported as content mistakes.
+/// Syntax errors and duplicate keys are reported as content mistakes. A text with nothing in it gives a null node that
+/// has no source; one whose syntax is wrong gives a null node at the error.
 Node ParseYaml(std::string_view text, std::string fileName);
 
 /// Logs and counts a mistake in the content, once for each place and message.

@@ -7,10 +7,16 @@
 #include <map>
 #include <sstream>
 
+#include "engine/base/Strings.h"
 #include "engine/describe/Node.h"
+#include "engine/ui/text/Characters.h"
 
 namespace tiptoe {
 namespace {
+
+/// Aliases may bring in this many nodes in all in one file, so that a few lines cannot grow into millions. It bounds
+/// them as `for` bounds its repeats.
+constexpr size_t kMostAliasedNodes = 100'000;
 
 /// Builds Nodes straight from the parser's events, which keeps every line number and shows duplicate keys.
 class NodeBuilder : public YAML::EventHandler {
@@ -26,12 +32,22 @@ public:
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(Node::MakeNull(At(mark)), anchor); }
 
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
-        Add(Node::MakeText(text, At(mark)), anchor);
+        if (IsUtf8(text)) return Add(Node::MakeText(text, At(mark)), anchor);
+        ReportMistake(At(mark), "a text that is not UTF-8");
+        Add(Node::MakeText(ToUtf8(ToCharacters(text)), At(mark)), anchor);
     }
 
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        if (!anchors.contains(anchor)) ReportMistake(At(mark), "an alias inside its own anchor");
-        Add(anchors[anchor], YAML::NullAnchor);
+        const auto found = anchors.find(anchor);
+        if (found == anchors.end()) {
+            ReportMistake(At(mark), "an alias inside its own anchor");
+            return Add(Node(), YAML::NullAnchor);
+        }
+        const auto& [node, size] = found->second;
+        aliased += size;
+        if (aliased <= kMostAliasedNodes) return Add(node, YAML::NullAnchor, size);
+        ReportMistake(At(mark), fmt::format("aliases that repeat more than {} nodes in all", kMostAliasedNodes));
+        Add(Node::MakeNull(At(mark)), YAML::NullAnchor);
     }
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -41,7 +57,7 @@ public:
 
     void OnSequenceEnd() override {
         Collection list = Close();
-        Add(Node::MakeList(std::move(list.nodes), list.source), list.anchor);
+        Add(Node::MakeList(std::move(list.nodes), list.source), list.anchor, list.size);
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -63,7 +79,7 @@ public:
                 entries.push_back({key.Text(), value.IsNull() ? Node::MakeNull(key.Where()) : value});
             }
         }
-        Add(Node::MakeMap(std::move(entries), map.source), map.anchor);
+        Add(Node::MakeMap(std::move(entries), map.source), map.anchor, map.size);
     }
 
 private:
@@ -72,6 +88,8 @@ private:
         Source source;
         YAML::anchor_t anchor;
         std::vector<Node> nodes;
+        /// How many nodes it holds with aliases expanded, itself too.
+        size_t size = 1;
     };
 
     Collection Close() {
@@ -80,14 +98,17 @@ private:
         return closed;
     }
 
-    void Add(Node node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) anchors[anchor] = node;
+    /// `size` counts the node's own nodes, with its aliases expanded.
+    void Add(Node node, YAML::anchor_t anchor, size_t size = 1) {
+        if (anchor != YAML::NullAnchor) anchors[anchor] = {node, size};
+        if (!open.empty()) open.back().size += size;
         (open.empty() ? result : open.back().nodes.emplace_back()) = std::move(node);
     }
 
     std::shared_ptr<const std::string> file;
     std::vector<Collection> open;
-    std::map<YAML::anchor_t, Node> anchors;
+    std::map<YAML::anchor_t, std::pair<Node, size_t>> anchors;
+    size_t aliased = 0;
     Node result;
 };
 
@@ -100,6 +121,7 @@ Node ParseYaml(std::string_view text, std::string fileName) {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
         ReportMistake(builder.At(error.mark), "syntax: " + error.msg);
+        return Node::MakeNull(builder.At(error.mark));
     }
     return builder.Result();
 }

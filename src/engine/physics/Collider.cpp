@@ -29,6 +29,15 @@ bool Collider::IsMoving() const { return moves || AttachedBody(); }
 
 Rigidbody* Collider::AttachedBody() const { return Owner().GetInParents<Rigidbody>(); }
 
+Vec3 Collider::ClosestPoint(Vec3 point) const {
+    return Owner().PointToWorld(ClosestLocalPoint(Owner().PointToLocal(point)));
+}
+
+Vec3 Collider::ClosestLocalPoint(Vec3 local) const {
+    const Bounds bounds = WorldBounds().Transformed(glm::inverse(Owner().WorldMatrix()));
+    return glm::clamp(local, bounds.min, bounds.max);
+}
+
 Bounds Collider::WorldBounds() const {
     const bullet::Aabb box = proxy->CurrentShape().Bounds(bullet::PoseOf(Owner()));
     return {bullet::FromBullet(box.min), bullet::FromBullet(box.max)};

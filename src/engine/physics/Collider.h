@@ -37,6 +37,9 @@ public:
 
     /// The box around the shape, along the world's axes. Also known while the collider is switched off.
     Bounds WorldBounds() const;
+    /// The point of the shape nearest to `point`, which is the point itself when it lies inside. Exact for boxes,
+    /// spheres and capsules under an even scale; a mesh answers with its box around.
+    Vec3 ClosestPoint(Vec3 point) const;
     /// Appends three world-space corners for each triangle of the surface; cross(b - a, c - a) points outward.
     void AppendWorldTriangles(std::vector<Vec3>& corners) const;
 
@@ -53,6 +56,8 @@ protected:
 private:
     friend class bullet::Proxy;
 
+    /// The same in the object's own space.
+    virtual Vec3 ClosestLocalPoint(Vec3 local) const;
     /// Adds the collider's pieces to `shape`, in the object's own space.
     virtual void BuildShape(bullet::Shape& shape) const = 0;
 

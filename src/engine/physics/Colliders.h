@@ -15,6 +15,7 @@ public:
     void SetSize(Vec3 value) { Resize(size, value); }
 
 private:
+    Vec3 ClosestLocalPoint(Vec3 local) const override;
     void BuildShape(bullet::Shape& shape) const override;
 
     Vec3 center{0};
@@ -35,6 +36,7 @@ public:
     static void Describe(Type<BoxesCollider>& type);
 
 private:
+    Vec3 ClosestLocalPoint(Vec3 local) const override;
     void BuildShape(bullet::Shape& shape) const override;
 
     List<Box> boxes;
@@ -50,6 +52,7 @@ public:
     void SetRadius(float value) { Resize(radius, value); }
 
 private:
+    Vec3 ClosestLocalPoint(Vec3 local) const override;
     void BuildShape(bullet::Shape& shape) const override;
 
     Vec3 center{0};
@@ -69,6 +72,7 @@ public:
     void SetHeight(float value) { Resize(height, value); }
 
 private:
+    Vec3 ClosestLocalPoint(Vec3 local) const override;
     void BuildShape(bullet::Shape& shape) const override;
 
     Vec3 center{0};

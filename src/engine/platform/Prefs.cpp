@@ -1,6 +1,9 @@
 #include "engine/platform/Prefs.h"
 
-#include <fstream>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
@@ -14,23 +17,33 @@ namespace {
 /// Read on first use and written when the run ends.
 struct Store {
     Store() {
-        std::error_code ignored;
-        if (!std::filesystem::exists(file, ignored)) return;
-        std::ifstream text(file, std::ios::binary);
-        if (std::optional<PrefsTable> read = ParsePrefs(text)) {
-            table = std::move(*read);
-        } else {
-            SetAside();
+        RemoveStaleTemporaries(file);
+        std::error_code error;
+        const std::optional<std::string> bytes = ReadRegularFile(file, error);
+        if (!bytes) {
+            if (error != std::errc::no_such_file_or_directory) {
+                Log::Warning("Cannot read the preferences in {}, so the game starts with defaults: {}", file.string(),
+                             error.message());
+            }
+            return;
         }
+        std::istringstream text(*bytes);
+        ParsedPrefs read = ParsePrefs(text);
+        table = std::move(read.table);
+        if (read.damaged) SetAside();
     }
     ~Store() { Save(); }
 
-    void SetAside() const {
-        const std::string aside = file.string() + ".damaged";
+    /// Keeps the damaged file for whoever wants to look, beside any kept before, and writes what did read.
+    void SetAside() {
         std::error_code error;
-        std::filesystem::rename(file, aside, error);
-        Log::Warning("The preferences in {} are damaged, so the game starts with defaults. {}", file.string(),
-                     error ? "They cannot be set aside: " + error.message() : "They are kept as " + aside);
+        const std::filesystem::path aside = RenameAside(file, ".damaged", error);
+        const std::string kept = table.empty()
+                                     ? "so the game starts with defaults"
+                                     : fmt::format("and the game keeps the {} of them that read", table.size());
+        Log::Warning("The preferences in {} are damaged, {}. {}", file.string(), kept,
+                     error ? "They cannot be set aside: " + error.message() : "They are kept as " + aside.string());
+        changed = !table.empty();
     }
 
     bool Save() {
@@ -76,7 +89,11 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 }
 
 void SetInt(std::string_view key, int value) { Set(key, value); }
-void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) {
+    // Such a value would not read back, so the key reads as its fallback at once.
+    if (!std::isfinite(value)) return Delete(key);
+    Set(key, value);
+}
 void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 const Value* Find(std::string_view key) {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 
 namespace tiptoe {
@@ -17,6 +19,9 @@ std::optional<Prefs::Value> ParseNumber(const std::string& text) {
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, number);
     if (error != std::errc() || end != last) return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(number)) return std::nullopt;
+    }
     return number;
 }
 
@@ -46,19 +51,29 @@ std::string FormatPrefs(const PrefsTable& table) {
     return text.str();
 }
 
-std::optional<PrefsTable> ParsePrefs(std::istream& text) {
+ParsedPrefs ParsePrefs(std::istream& text) {
+    ParsedPrefs parsed;
     std::string heading;
-    if (!std::getline(text, heading) || heading != kHeading) return std::nullopt;
-
-    PrefsTable table;
-    for (std::string kind, key, written; text >> kind;) {
-        if (kind == "end") return table;
-        if (!(text >> std::quoted(key) >> std::quoted(written))) break;
-        const std::optional<Prefs::Value> value = ParseValue(kind, written);
-        if (!value) break;
-        table[key] = *value;
+    if (!std::getline(text, heading) || heading != kHeading) {
+        parsed.damaged = true;
+        return parsed;
     }
-    return std::nullopt;
+    for (std::string kind, key, written; text >> kind;) {
+        if (kind == "end") return parsed;
+        const bool read = static_cast<bool>(text >> std::quoted(key) >> std::quoted(written));
+        const std::optional<Prefs::Value> value = read ? ParseValue(kind, written) : std::nullopt;
+        if (value) {
+            parsed.table[key] = *value;
+            continue;
+        }
+        // Values are written a line each, so the next line may well read.
+        parsed.damaged = true;
+        if (!read && text.eof()) break;
+        text.clear();
+        text.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    parsed.damaged = true;
+    return parsed;
 }
 
 }  // namespace tiptoe

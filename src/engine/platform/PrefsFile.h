@@ -2,7 +2,6 @@
 
 #include <istream>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "engine/platform/Prefs.h"
@@ -13,7 +12,14 @@ using PrefsTable = std::map<std::string, Prefs::Value, std::less<>>;
 
 /// The text of the preferences file: a heading, a line such as `int "Coins" 500` for each value, and "end".
 std::string FormatPrefs(const PrefsTable& table);
-/// Empty when the text is damaged or cut short.
-std::optional<PrefsTable> ParsePrefs(std::istream& text);
+struct ParsedPrefs {
+    /// Every value that reads, even from a damaged text.
+    PrefsTable table;
+    /// Whether anything did not read: a wrong heading, a bad value, or a text cut short before "end".
+    bool damaged = false;
+};
+
+/// A bad value is passed over to the next line. A fraction that is not finite is a bad value.
+ParsedPrefs ParsePrefs(std::istream& text);
 
 }  // namespace tiptoe

@@ -10,6 +10,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Describe(Type<Renderer>& type) {
     type.Field("material", &Renderer::material).Field("tint", &Renderer::tint).Field("emission", &Renderer::emission);
+    type.Field("burn", &Renderer::burn);
     type.Field("lightMapIndex", &Renderer::lightMapIndex).Field("castsShadow", &Renderer::castsShadow);
     type.Field("outdoors", &Renderer::outdoors);
     type.Operation("SetMaterial", &Renderer::SetMaterial);

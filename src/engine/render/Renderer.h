@@ -19,6 +19,8 @@ struct MaterialOverrides {
     std::optional<Color> color;
     /// Whether glowing materials glow.
     bool emission = true;
+    /// Chars every material, 0 not at all and 1 fully; a material charred further keeps its own.
+    float burn = 0;
 };
 
 /// Base of everything that is drawn in the world. Disable it to hide it.

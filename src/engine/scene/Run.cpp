@@ -35,6 +35,7 @@ Run::Run(const TypeRegistry& types, RunOptions runOptions) : types(types), optio
 Run::~Run() {
     PerRun<World>().ClearEverything();
     detail::EndRun();
+    Faults::ReportRepeats();
     current = nullptr;
 }
 
@@ -73,7 +74,7 @@ void Run::Frame(float realSeconds) {
 
 void Run::RunPhysicsSteps() {
     Clock& clock = PerRun<Clock>();
-    const float frameDelta = std::exchange(clock.delta, Time::kPhysicsStep);
+    const float frameDelta = std::exchange(clock.delta, clock.physicsStep);
     while (clock.TakePhysicsStep()) {
         PerRun<World>().Dispatch(Moment::PhysicsStep);
         RunPhase(Phase::Physics);

@@ -22,6 +22,15 @@ Object& SceneBuilder::AddCopy(const Object& original, Object* parent) {
     return copy;
 }
 
+namespace {
+
+bool IsComponentType(std::string_view name) {
+    const TypeInfo* type = Run::Current().Types().Find(name);
+    return type && type->create;
+}
+
+}  // namespace
+
 Object& SceneBuilder::Build(const std::shared_ptr<const Blueprint>& blueprint, Scene& scene, Object* parent) {
     Object& object = World::NewObject(scene, parent);
     object.dormant = !parent || parent->active;
@@ -30,7 +39,8 @@ Object& SceneBuilder::Build(const std::shared_ptr<const Blueprint>& blueprint, S
 
     std::vector<Node::Entry> properties;
     for (const Node::Entry& entry : blueprint->description.Entries()) {
-        if (std::isupper(static_cast<unsigned char>(entry.key[0]))) {
+        // A component's name begins with a capital, but for a few that are known by another.
+        if (std::isupper(static_cast<unsigned char>(entry.key[0])) || IsComponentType(entry.key)) {
             AddComponents(object, entry);
         } else {
             properties.push_back(entry);

@@ -13,6 +13,10 @@ float Time::RealNow() { return static_cast<float>(PerRun<Clock>().realNow); }
 uint64_t Time::Frame() { return PerRun<Clock>().frame; }
 float Time::Scale() { return PerRun<Clock>().scale; }
 void Time::SetScale(float scale) { PerRun<Clock>().scale = std::max(0.f, scale); }
+float Time::PhysicsStep() { return PerRun<Clock>().physicsStep; }
+void Time::SetPhysicsStep(float seconds) {
+    PerRun<Clock>().physicsStep = std::clamp(seconds, kShortestPhysicsStep, kPhysicsStep);
+}
 
 void Clock::Advance(float realSeconds) {
     realDelta = std::clamp(realSeconds, 0.f, Time::kLongestFrame);
@@ -24,8 +28,8 @@ void Clock::Advance(float realSeconds) {
 }
 
 bool Clock::TakePhysicsStep() {
-    if (physicsDebt < Time::kPhysicsStep) return false;
-    physicsDebt -= Time::kPhysicsStep;
+    if (physicsDebt < physicsStep) return false;
+    physicsDebt -= physicsStep;
     return true;
 }
 

@@ -21,6 +21,11 @@ uint64_t Frame();
 float Scale();
 /// Takes effect with the next frame. At 0 frames go on and physics steps do not.
 void SetScale(float scale);
+/// Game seconds that one physics step simulates: kPhysicsStep unless something slows the world down finely.
+float PhysicsStep();
+/// Kept between kShortestPhysicsStep and kPhysicsStep; it lasts until it is set again, across scenes too.
+void SetPhysicsStep(float seconds);
+inline constexpr float kShortestPhysicsStep = 0.0005f;
 
 }  // namespace Time
 
@@ -29,7 +34,7 @@ struct Clock {
     double now = 0, realNow = 0;
     /// Game time that physics has yet to simulate.
     double physicsDebt = 0;
-    float delta = 0, realDelta = 0, scale = 1;
+    float delta = 0, realDelta = 0, scale = 1, physicsStep = Time::kPhysicsStep;
     uint64_t frame = 0;
 
     void Advance(float realSeconds);

@@ -86,7 +86,7 @@ void AdScreen::OnUpdate() {
     rewardBar->SetValueSilently(std::min(watched / kRewardAfter, 1.f));
     if (watched < kRewardAfter) return;
     rewardGiven = true;
-    rewardText->SetText("Reward earned: close the ad to collect it");
+    rewardText->SetText("Reward earned!");
     if (current.onReward) current.onReward();
 }
 
@@ -94,7 +94,8 @@ void AdScreen::ShowCount() {
     // A rewarded ad may be left at any time, at the cost of its reward.
     const float left = current.format == AdFormat::Rewarded ? 0 : kCloseAfter - float(Time::RealNow() - openedAt);
     closeButton->SetInteractable(left <= 0);
-    closeText->SetText(left <= 0 ? std::string("Close") : fmt::format("Close in {}", static_cast<int>(left) + 1));
+    closeText->SetText(left <= 0 ? std::string("Close")
+                                 : fmt::format("Close in {}", static_cast<int>(std::ceil(left))));
 }
 
 void AdScreen::CloseFullScreen() {

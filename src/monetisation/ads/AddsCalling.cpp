@@ -2,12 +2,16 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "monetisation/ads/AddIds.h"
 #include "monetisation/ads/Adds.h"
 #include "monetisation/ads/AdsManager.h"
+#include "monetisation/ads/AdsProvider.h"
+#include "monetisation/ads/AdsSettings.h"
 #include "monetisation/ads/AppLovinAdsManager.h"
 #include "monetisation/ads/LevelPlayAdsManager.h"
 #include "monetisation/ads/TolvTimer.h"
 #include "monetisation/promotion/IH_AdsManager.h"
+#include "monetisation/promotion/InhouseAdsHost.h"
 
 namespace tiptoe {
 namespace {
@@ -46,7 +50,31 @@ Event<bool>& AddsCalling::onGamePaused() { return ThisRun().paused; }
 int& AddsCalling::callCount() { return ThisRun().calls; }
 
 void AddsCalling::OnCreate() {
-    if (!Instance) Instance = *this;
+    if (Instance) return;
+    Instance = *this;
+    ServeTheInhouseSlots();
+}
+
+void AddsCalling::ServeTheInhouseSlots() {
+    InhouseAdsHost& host = InhouseAdsHost::Current();
+    host.AdsDisabled = [] { return AdsDisabled(); };
+    host.InhouseDisabled = [] { return InhouseDisabled(); };
+    host.HasConfigurationLink = [] { return !AddIds::Get().JsonLink.empty(); };
+    host.ConfigurationLoaded = [] { return AdsProvider::Is_JsonLoaded(); };
+    host.CanShowNativeAd = [] { return Instance && Instance->CanShowNativeAd; };
+    host.ShowNativeAd = [] {
+        if (Instance) Instance->ShowNativeAd();
+    };
+    host.ShowBanner = [] {
+        if (Instance) Instance->ShowBanner();
+    };
+    host.HideNativeBanner = [] {
+        if (Instance) Instance->HideNativeBanner();
+    };
+    host.IsNativeBannerShowing = [] {
+        return AppLovinAdsManager::Instance && AppLovinAdsManager::Instance->IsNativeBannerShowing;
+    };
+    host.StoreAddress = [] { return AdsSettings::Get().storeAddress; };
 }
 
 void AddsCalling::OnStart() { TakeNetworks(); }
@@ -89,7 +117,7 @@ bool AddsCalling::CanShowInterstitialAd() {
 void AddsCalling::ShowAds() {
     if (TolvTimer::Instance->IsInCoolDown) return AdAnalytics("Ad_Skiped_Due_To_Timer_Ad");
     if (!CanShowInterstitialAd()) return;
-    InterstitialAds();
+    if (InterstitialAds()) AdAnalytics("ad_impression");
 }
 
 void AddsCalling::ShowAdsWithADLoading(float time, bool ConsiderTime) {
@@ -105,14 +133,17 @@ Sequence AddsCalling::WithAdLoading(float time, bool ConsiderTime) {
     if (ConsiderTime) StopTheTime();
     AdLoadingPrompt::Instance->ShowPanel(true);
     co_await RealSeconds(time);
-    InterstitialAds();
+    if (InterstitialAds()) AdAnalytics("ad_impression");
     AdLoadingPrompt::Instance->ShowPanel(false);
     if (ConsiderTime) ResumeTheTime();
 }
 
 void AddsCalling::PersistentShowAds(float time, bool AdLoadingPanel, bool MustCall) {
     if (Adds::Instance->Ads == Adds::AdsPercentage::P50 && !MustCall) return;
-    if (!AdLoadingPanel) return InterstitialAds();
+    if (!AdLoadingPanel) {
+        InterstitialAds();
+        return;
+    }
     StartSequence(Persistent(time, AdLoadingPanel));
 }
 
@@ -124,10 +155,11 @@ Sequence AddsCalling::Persistent(float time, bool) {
 }
 
 void AddsCalling::ShowInAppsAdds() {
-    if (!AdsDisabled()) InterstitialAds();
+    if (AdsDisabled()) return;
+    InterstitialAds();
 }
 
-void AddsCalling::InterstitialAds() {
+bool AddsCalling::InterstitialAds() {
     RestrictAppOpen();
     AssignAdNetwork();
     const bool firstReady = FirstAdNetwork->IsInterstitialLoaded();
@@ -136,14 +168,11 @@ void AddsCalling::InterstitialAds() {
     TimerAdPause();
     if (firstReady) FirstAdNetwork->ShowInterstitial();
     if (secondReady) SecondAdNetwork->ShowInterstitial();
-    if (firstReady || secondReady) {
-        // Only an ad that shows counts as an impression.
-        AdAnalytics("ad_impression");
-        return;
-    }
+    if (firstReady || secondReady) return true;
     _LevelPlayAdsManager->LoadAds();
     _AppLovinAdsManager->LoadAds();
     InHouseAds();
+    return false;
 }
 
 void AddsCalling::ShowRewardedAds(std::function<void()> m_Reward) {
@@ -168,9 +197,9 @@ void AddsCalling::ClaimReward() {
 }
 
 void AddsCalling::InHouseAds() {
-    if (InhouseDisabled()) return;
+    // A slot with nothing to show leaves the banners where they are.
+    if (InhouseDisabled() || !IH_AdsManager::ShowInHouseAd(InHouseSlot::InHouseAd)) return;
     HideBanner();
-    if (!IH_AdsManager::ShowInHouseAd(InHouseSlot::InHouseAd)) return;
     AdAnalytics("Inhouse_Ad_Shown");
     CanShowAppOpen = true;
 }

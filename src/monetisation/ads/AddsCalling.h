@@ -42,7 +42,8 @@ public:
     void ShowAdsWithADLoading(float time, bool ConsiderTime);
     void PersistentShowAds(float time, bool AdLoadingPanel, bool MustCall);
     void ShowInAppsAdds();
-    void InterstitialAds();
+    /// Shows a network's interstitial, or falls back; true when a network had one to show.
+    bool InterstitialAds();
     void ShowRewardedAds(std::function<void()> m_Reward);
     void ClaimReward();
     void InHouseAds();
@@ -110,6 +111,8 @@ private:
     Sequence HoldTimeRunning();
     void OpenStorePage();
     void TakeNetworks();
+    /// Tells the in-house slots how to reach the ad layer.
+    void ServeTheInhouseSlots();
 
     SequenceSlot AppOpenCoroutine, RestrictAppOpenCoroutine, nativeRun, inHouseBannerRun, setTimeRun;
     /// The time scale that SetTime will give back; held while one runs, so that a second does not take its 1.

@@ -60,6 +60,7 @@ void AppLovinAdsManager::OnInitialised() {
     // However often the network says it is ready, its callbacks are registered and its first ads asked for once.
     if (callbacksRegistered) return;
     callbacksRegistered = true;
+    AnalyticsDoor::SubscribeImpressions("AppLovin");
     LocalAdNetwork::Listener& on = network->listener;
     on.loaded = [this](AdFormat format, const std::string& unit) {
         if (format == AdFormat::Interstitial) Logger("Loaded Inter");

@@ -57,6 +57,9 @@ Sequence LevelPlayAdsManager::StartUp() {
         while (!AdsProvider::Is_JsonLoaded()) co_await NextFrame();
     }
     Validate_IronSource();
+    network->SetMetaData("Pangle_COPPA", "0");
+    network->SetMetaData("InMobi_AgeRestricted", "false");
+    AnalyticsDoor::SubscribeImpressions("ironSource");
     network->Initialise(AddIds::Get().LevelPlayAppkey);
 }
 
@@ -158,7 +161,7 @@ void LevelPlayAdsManager::BannerFailed(const std::string&) {
 
 void LevelPlayAdsManager::OnAplicationPaused(bool isPaused) {
     Log::Info("{} {}", network->Name(), isPaused ? "paused" : "resumed");
-    paused = isPaused;
+    network->SetPaused(isPaused);
 }
 
 void LevelPlayAdsManager::Validate_IronSource() {

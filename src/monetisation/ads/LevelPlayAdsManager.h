@@ -57,7 +57,6 @@ private:
 
     std::unique_ptr<LocalAdNetwork> network;
     SequenceSlot LoadingCoroutine, startUp, bannerAgain;
-    bool paused = false;
 };
 
 }  // namespace tiptoe

@@ -130,6 +130,11 @@ TEST(Nrbf, RefusesWhatNoSaveHolds) {
     SaveDictionary echoes;
     for (int i = 0; i < 1000; ++i) echoes.Set(std::to_string(i), SaveData{std::string(10'000, 'x'), true});
 
+    // Texts that nothing refers to, each a few bytes of the stream and many times that in memory.
+    std::string unreferenced = sample.substr(0, sample.size() - 1);
+    for (ObjectId id = 1000; id < 300'000; ++id) unreferenced += Raw(BinaryObjectString, id, '\1', 'x');
+    unreferenced += Raw(MessageEnd);
+
     const std::pair<std::string, std::string_view> cases[] = {
         {Replaced(sample, "Vesk.Inv", "Evil.Inv"), "class that no save holds"},
         {Replaced(sample, "UsageCount", "UsageLimit"), "Unexpected members"},
@@ -146,10 +151,28 @@ TEST(Nrbf, RefusesWhatNoSaveHolds) {
         {sample + "x", "after the end"},
         {nested, "nested too deeply"},
         {Serialize(echoes), "more than its size"},
+        {unreferenced, "more than its size"},
+        {std::string(kMostStreamBytes + 1, '\0'), "larger than any save"},
     };
     for (const auto& [stream, reason] : cases) {
         EXPECT_NE(Refusal(stream).find(reason), std::string::npos) << Refusal(stream) << ", expected: " << reason;
     }
+}
+
+TEST(Nrbf, AHouseOfRecordsIsWithinWhatTheReaderAllows) {
+    // Far more than the house holds, each of the kinds a save has, so that the bounds leave room for real saves.
+    SaveDictionary dictionary;
+    const auto slots = std::make_shared<std::vector<ItemState>>(9);
+    (*slots)[2] = {"Hose", "0f8fad5b-d9cb-469f-a165-70867728950e", 3};
+    for (int i = 0; i < 5000; ++i) {
+        const std::string guid = fmt::format("{:08x}-d9cb-469f-a165-70867728950e", i);
+        const StoredValue values[] = {i % 2 == 0,    i,    float(i), std::make_shared<std::vector<float>>(3, 1.f),
+                                      std::string(), slots};
+        dictionary.Set(guid, SaveData{"Saveable.value", values[i % std::size(values)]});
+    }
+    const std::string stream = Serialize(dictionary);
+    ASSERT_GT(stream.size(), 256'000u);
+    EXPECT_EQ(Refusal(stream), "accepted");
 }
 
 TEST(Nrbf, EveryTruncationIsRefused) {

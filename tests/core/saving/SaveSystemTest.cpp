@@ -3,6 +3,7 @@
 #include "core/saving/FileManagers.h"
 #include "core/saving/SaveCommands.h"
 #include "core/saving/SaveableObject.h"
+#include "core/saving/nrbf/Nrbf.h"
 #include "core/services/ServiceModule.h"
 #include "core/services/Singleton.h"
 #include "support/FirstScene.h"
@@ -114,6 +115,14 @@ TEST_F(Saving, AMissingOrDamagedFileLeavesTheSceneAsContentHasIt) {
         EXPECT_THAT(run["Shelf"].Children()[0]->Position(), IsNear(Vec3(1, 2, 3), 0));
         EXPECT_TRUE(run["Shelf"].Children()[0]->IsActive());
     }
+}
+
+TEST_F(Saving, AFileLargerThanAnySaveIsRefusedUnread) {
+    ASSERT_TRUE(files.WriteAllText(path, std::string(nrbf::kMostStreamBytes + 1, '\0')));
+    Load();
+    EXPECT_TRUE(run.Logged("Error occured while loading file at path: '" + path +
+                           "'. Error: 'The file is larger than any save'"));
+    EXPECT_THAT(run["Shelf"].Children()[0]->Position(), IsNear(Vec3(1, 2, 3), 0));
 }
 
 TEST_F(Saving, AFailedSaveKeepsTheEarlierFileAndIsNotAnnounced) {

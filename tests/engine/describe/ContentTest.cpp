@@ -146,6 +146,28 @@ TEST(Content, AllOfAScenesMistakesAreReportedWithTheirLines) {
     EXPECT_EQ(run.TakeFaults(), 1);
 }
 
+TEST(Content, AnAliasBombTextThatIsNotUtf8AndAnEmptyFileAreReported) {
+    // Each line repeats the one before ten times: a thousand million nodes at the end, were they all expanded.
+    std::string scene = "- name: Bomb\n  Probe:\n    steps:\n      - &s0 {size: 1}\n";
+    for (int level = 1; level <= 9; ++level) {
+        scene += fmt::format("      - &s{} [", level);
+        for (int i = 0; i < 10; ++i) scene += fmt::format("{}*s{}", i ? ", " : "", level - 1);
+        scene += "]\n";
+    }
+    ProbeRun run(scene + "- name: \"Sp\xFFt\"\n", {{"scenes/Empty.yaml", ""}});
+    EXPECT_THAT(Mistakes(), testing::Contains(testing::AllOf(testing::StartsWith("content/scenes/Test.yaml:9: "),
+                                                             HasSubstr("aliases that repeat more than 100000 nodes"))));
+    EXPECT_THAT(Mistakes(), testing::Contains("content/scenes/Test.yaml:14: a text that is not UTF-8"));
+    EXPECT_TRUE(FindObject("Sp\uFFFDt"));
+    run.TakeFaults();
+
+    run.OpenText("# nothing yet\n");
+    EXPECT_THAT(Mistakes().back(), HasSubstr("content/scenes/Test.yaml:1: an empty scene file"));
+    run.OpenText("- include: Empty\n");
+    EXPECT_THAT(Mistakes().back(), HasSubstr("content/scenes/Empty.yaml:1: an empty scene file"));
+    EXPECT_EQ(run.TakeFaults(), 2);
+}
+
 TEST(Member, ReachesIntoRecordsListsReferencesAndProperties) {
     ProbeRun run(
         "[{name: A, Probe: {other: B, steps: [{size: 2}, {tint: '#ff000080'}]}}, {name: B, Probe: {mood: Cross}}]");

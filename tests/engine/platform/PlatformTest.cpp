@@ -1,8 +1,10 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "engine/platform/Application.h"
@@ -68,17 +70,93 @@ TEST_F(PrefsTest, OutlastTheRunWithoutAFlush) {
     EXPECT_EQ(Prefs::GetInt("Music", 7), 7);
 }
 
-TEST_F(PrefsTest, ADamagedStoreIsSetAside) {
+TEST_F(PrefsTest, ADamagedStoreKeepsWhatReadsAndIsSetAside) {
     const std::string start = "tiptoe preferences 1\nint \"Coins\" 5\n";
-    for (const std::string& damaged : {std::string(), std::string("\0\xff", 2), start, start + "int \"A\" 1.5\nend",
-                                       start + "int \"A\" 99999999999\nend", start + "text \"A\" \"cut\nend"}) {
+    const struct {
+        std::string text;
+        bool keepsCoins;
+    } damages[] = {
+        {"", false},
+        {std::string("\0\xff", 2), false},
+        {start, true},
+        {start + "int \"A\" 1.5\nend", true},
+        {start + "int \"A\" 99999999999\nend", true},
+        {start + "text \"A\" \"cut\nend", true},
+        {"tiptoe preferences 1\nfloat \"Sensitivity\" nan\nint \"Coins\" 5\nfloat \"B\" -inf\nend\n", true},
+        {"tiptoe preferences 1\nbool \"A\" 1\nint \"Coins\" 5\nend\n", true},
+    };
+    for (const auto& [damaged, keepsCoins] : damages) {
+        std::ofstream(file) << damaged;
+        {
+            TestRun run({}, options);
+            EXPECT_EQ(Prefs::GetInt("Coins", -1), keepsCoins ? 5 : -1) << damaged;
+            EXPECT_EQ(Prefs::GetFloat("Sensitivity", 2), 2) << damaged;
+            EXPECT_FALSE(Prefs::Has("A") || Prefs::Has("B")) << damaged;
+            EXPECT_TRUE(run.Logged("damaged"));
+            EXPECT_TRUE(run.Logged(keepsCoins ? "keeps the 1 of them that read" : "starts with defaults"));
+            EXPECT_EQ(Contents(file.string() + ".damaged"), damaged);
+        }
+        // What did read is written back, and the next start finds nothing damaged.
+        EXPECT_EQ(fs::exists(file), keepsCoins);
+        TestRun run({}, options);
+        EXPECT_EQ(Prefs::GetInt("Coins", -1), keepsCoins ? 5 : -1);
+        EXPECT_FALSE(run.Logged("damaged"));
+        fs::remove(file.string() + ".damaged");
+    }
+}
+
+TEST_F(PrefsTest, ASecondDamageIsSetAsideBesideTheFirst) {
+    for (const std::string damaged : {"first", "second", "third"}) {
         std::ofstream(file) << damaged;
         TestRun run({}, options);
-        EXPECT_FALSE(Prefs::Has("Coins")) << damaged;
-        EXPECT_TRUE(run.Logged("damaged"));
-        EXPECT_FALSE(fs::exists(file));
-        EXPECT_EQ(Contents(file.string() + ".damaged"), damaged);
+        EXPECT_FALSE(Prefs::Has("Coins"));
     }
+    EXPECT_EQ(Contents(file.string() + ".damaged"), "first");
+    EXPECT_EQ(Contents(file.string() + ".damaged-2"), "second");
+    EXPECT_EQ(Contents(file.string() + ".damaged-3"), "third");
+}
+
+TEST_F(PrefsTest, ANonFiniteFractionReadsAsTheFallback) {
+    {
+        TestRun run({}, options);
+        Prefs::SetFloat("Sensitivity", 0.5f);
+        Prefs::SetFloat("Sensitivity", std::numeric_limits<float>::quiet_NaN());
+        EXPECT_EQ(Prefs::GetFloat("Sensitivity", 1), 1);
+        Prefs::SetFloat("Music", std::numeric_limits<float>::infinity());
+    }
+    TestRun run({}, options);
+    EXPECT_FALSE(Prefs::Has("Sensitivity") || Prefs::Has("Music"));
+    EXPECT_FALSE(run.Logged("damaged"));
+}
+
+TEST_F(PrefsTest, TemporaryFilesThatAKillLeftAreRemovedAtStart) {
+    const fs::path stale = file.string() + ".tmp-AbC123", fresh = file.string() + ".tmp-XyZ789";
+    const fs::path other = folder.Path() / "d.snap.tmp-AbC123";
+    for (const fs::path& left : {stale, fresh, other}) std::ofstream(left) << "half";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::last_write_time(other, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    TestRun run({}, options);
+    Prefs::GetInt("Coins");
+    // One still being written may belong to another running game.
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(other));
+}
+
+TEST_F(PrefsTest, OnlyARegularFileIsRead) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    const auto started = std::chrono::steady_clock::now();
+    {
+        TestRun run({}, options);
+        EXPECT_EQ(Prefs::GetInt("Coins", 7), 7);
+        EXPECT_TRUE(run.Logged("Cannot read the preferences"));
+        Prefs::SetInt("Coins", 8);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    // The pipe is replaced by the file when the run ends.
+    EXPECT_TRUE(fs::is_regular_file(file));
+    TestRun run({}, options);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 8);
 }
 
 TEST_F(PrefsTest, AFullDiskKeepsTheOldStoreAndTheNextFlushTriesAgain) {

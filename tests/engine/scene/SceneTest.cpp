@@ -57,6 +57,25 @@ TEST(Scene, AFaultIsSurvivedCountedAndNamed) {
     EXPECT_TRUE(run.Logged("fault in Stumble of Probe on A: empty reference to Probe"));
 }
 
+TEST(Scene, AFaultThatRecursEveryFrameIsCountedEachTimeAndLoggedOnce) {
+    ProbeRun run(kTwo);
+    run("A").onUpdate = [&] { run("A").steps[2]; };
+    run("B").onUpdate = [&] { run("B").steps[run("B").number++]; };
+    run.Frames(5);
+    EXPECT_EQ(run.TakeFaults(), 10);
+    const auto lines = [&](std::string_view part) {
+        return std::ranges::count_if(run.LogLines(),
+                                     [&](const std::string& line) { return line.find(part) != line.npos; });
+    };
+    EXPECT_EQ(lines("on /A: index 2 outside"), 1);
+    // Faults that differ are each logged.
+    EXPECT_EQ(lines("on /B: index"), 5);
+
+    Faults::ReportRepeats();
+    EXPECT_TRUE(run.Logged("on /A: index 2 outside a list of 0 (again 4 times after it was first logged)"));
+    EXPECT_EQ(lines("on /B: index"), 5);
+}
+
 TEST(Scene, AComponentDisabledInMidFrameIsSkipped) {
     ProbeRun run(kTwo);
     run("A").onUpdate = [&] { run("B").SetEnabled(!run("B").IsEnabled()); };

@@ -4,10 +4,13 @@
 #include "engine/ui/Text.h"
 #include "monetisation/ads/AddIds.h"
 #include "monetisation/ads/Adds.h"
+#include "monetisation/ads/AddsCalling.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/ads/AppLovinAdsManager.h"
 #include "monetisation/ads/AppstoreHandler.h"
 #include "monetisation/ads/TOLVAdsTest.h"
+#include "monetisation/analytics/AttributionSdk.h"
+#include "monetisation/promotion/InhouseAdsHost.h"
 
 namespace tiptoe {
 namespace {
@@ -90,6 +93,20 @@ TEST(AdLayer, ThePrivacyPageIsTheConfiguredOneOrNone) {
     EXPECT_THAT(browser.opened, testing::ElementsAre("https://tiptoe.invalid/privacy"));
 }
 
+TEST(AdLayer, TheInhouseSlotsReachTheAdLayerThroughItsHost) {
+    nlohmann::json settings = ScriptedAdSettings();
+    settings["storeAddress"] = "https://store.invalid";
+    AdRun ads(settings);
+    const InhouseAdsHost& host = InhouseAdsHost::Current();
+    EXPECT_FALSE(host.AdsDisabled());
+    Adds::Instance->SetAdsStatus("yes");
+    EXPECT_TRUE(host.AdsDisabled());
+    EXPECT_FALSE(host.HasConfigurationLink());
+    EXPECT_EQ(host.StoreAddress(), "https://store.invalid");
+    AddsCalling::Instance->CanShowNativeAd = true;
+    EXPECT_TRUE(host.CanShowNativeAd());
+}
+
 TEST(AdLayer, EveryFacadeCallReturnsWithoutAnAdLayer) {
     TestRun run("- { name: Nothing }");
     int rewards = 0;
@@ -118,6 +135,21 @@ TEST(AdLayer, QuietingTheLogKeepsWarningsErrorsAndTheTestsCapture) {
     Log::Info("seen by the test");
     EXPECT_THAT(printed, testing::ElementsAre("a warning"));
     EXPECT_TRUE(ads.run.Logged("seen by the test"));
+}
+
+TEST(AdLayer, EachNetworkHandsItsImpressionsToTheAttributionServiceOnceOrGoesOnWithoutIt) {
+    for (const bool attribution : {false, true}) {
+        SCOPED_TRACE(attribution);
+        nlohmann::json settings = ScriptedAdSettings();
+        settings["ids"]["TenjinSdkId"] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+        AdRun ads(settings, attribution ? "- prefab: Ads\n- prefab: Analytics" : "- prefab: Ads");
+        ads.PlayUntilStarted();
+        AppLovinAdsManager::Instance->LoadAds();
+        ads.run.Play(2);
+        const std::vector<std::string>& calls = AttributionSdk::Calls();
+        EXPECT_EQ(std::ranges::count(calls, "SubscribeImpressions AppLovin"), attribution ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(calls, "SubscribeImpressions ironSource"), attribution ? 1 : 0);
+    }
 }
 
 TEST(AdLayer, AReloadDuringTheStartUpWaitsForItRatherThanStartingAnother) {

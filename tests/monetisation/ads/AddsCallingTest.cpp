@@ -6,6 +6,7 @@
 #include "monetisation/ads/AddsCalling.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/ads/AppLovinAdsManager.h"
+#include "monetisation/ads/LevelPlayAdsManager.h"
 #include "monetisation/ads/TolvTimer.h"
 
 namespace tiptoe {
@@ -81,7 +82,8 @@ TEST(AddsCalling, ThePersistentRoadGoesRoundThePacingButNotTheFiftyPercentMode) 
         Adds::AdsMissCount() = 5;
         AddsCalling::Instance->PersistentShowAds(0, false, each.mustCall);
         EXPECT_EQ(ads.Screen().IsFullScreenOpen(), each.shows);
-        EXPECT_FALSE(ads.Sent("ad_impression") && !each.shows);
+        // Only the paced roads send it.
+        EXPECT_FALSE(ads.Sent("ad_impression"));
     }
 }
 
@@ -159,9 +161,11 @@ TEST(AddsCalling, AReturnFromTheBackgroundShowsAnAppOpenAdOnceTheBudgetIsSpent) 
         Prefs::SetInt("Show_Ads", showAds);
         ads.PlayUntilStarted();
         Application::SetPaused(true);
+        EXPECT_TRUE(LevelPlayAdsManager::Instance->Network().IsPaused());
         Application::SetPaused(false);
         Application::SetPaused(true);
         Application::SetPaused(false);
+        EXPECT_FALSE(LevelPlayAdsManager::Instance->Network().IsPaused());
         ads.run.Play(.5f);
         EXPECT_EQ(ads.Screen().IsFullScreenOpen(), showAds == 1);
     }

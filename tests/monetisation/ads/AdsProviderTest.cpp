@@ -3,26 +3,17 @@
 #include <thread>
 
 #include "AdsFixture.h"
+#include "engine/ui/Text.h"
 #include "monetisation/ads/AddIds.h"
 #include "monetisation/ads/Adds.h"
 #include "monetisation/ads/AdsProvider.h"
 #include "monetisation/ads/LevelPlayAdsManager.h"
 #include "monetisation/ads/TolvTimer.h"
 #include "support/LocalWebServer.h"
+#include "support/RealTime.h"
 
 namespace tiptoe {
 namespace {
-
-/// Answers take real time, which frames played as fast as they can do not wait for.
-bool PlayUntilReal(TestRun& run, const std::function<bool()>& condition, float seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        run.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 /// A run whose configuration link points at the test's server, with short limits.
 struct RemoteRun {
@@ -58,6 +49,10 @@ TEST(AdsProvider, AnyAnswerButAUsableFileLeavesTheBuildsValuesAndTurnsInHouseAds
         EXPECT_EQ(Adds::Instance->DisableInhouse, Adds::Status::Yes);
         EXPECT_FALSE(AdsProvider::IdsMatched());
         EXPECT_TRUE(AdsProvider::Outcome().starts_with("Json failed")) << AdsProvider::Outcome();
+        // The test panel says what came of it, rather than that it came.
+        remote.ads.run["Ad Test Panel"].SetActive(true);
+        remote.ads.run.Frames(2);
+        EXPECT_EQ(remote.ads.run.Get<Text>("Json Status").GetText(), AdsProvider::Outcome());
         // The second network waits for the download, and goes on once it has ended however it ended.
         EXPECT_TRUE(remote.ads.run.PlayUntil([] { return LevelPlayAdsManager::Instance->IsStarted(); }, 2));
         for (const std::string& line : remote.ads.run.LogLines()) {

@@ -5,7 +5,7 @@ namespace tiptoe::nrbf {
 namespace {
 
 /// A string is copied for each reference to it. Saves stay far below this many copied bytes per byte of stream.
-constexpr std::size_t kTextPerStreamByte = 64;
+constexpr std::size_t kTextPerStreamByte = 8, kTextForAnyStream = 1 << 20;
 
 bool IsNull(const Link& link) { return !link.target && std::holds_alternative<std::monostate>(link.value); }
 
@@ -13,7 +13,7 @@ bool IsNull(const Link& link) { return !link.target && std::holds_alternative<st
 class DictionaryBuilder {
 public:
     explicit DictionaryBuilder(std::string_view stream)
-        : graph(ReadGraph(stream)), text(stream.size() * kTextPerStreamByte) {}
+        : graph(ReadGraph(stream)), text(stream.size() * kTextPerStreamByte + kTextForAnyStream) {}
 
     SaveDictionary Build() {
         enum { version, comparer, hashSize, keyValuePairs };
@@ -102,6 +102,9 @@ private:
 
 }  // namespace
 
-SaveDictionary Deserialize(std::string_view stream) { return DictionaryBuilder(stream).Build(); }
+SaveDictionary Deserialize(std::string_view stream) {
+    if (stream.size() > kMostStreamBytes) throw FormatError("The stream is larger than any save");
+    return DictionaryBuilder(stream).Build();
+}
 
 }  // namespace tiptoe::nrbf

@@ -14,6 +14,12 @@ namespace {
 /// Dictionary, pairs, pair, record, slots, slot, string: a save nests no deeper.
 constexpr int kMaxDepth = 7;
 
+/// What the graph may take in memory: so much for each byte of the stream, and a little more for the smallest saves.
+/// A save's own records take far less, since each object the graph holds is larger in the stream too.
+constexpr std::size_t kMemoryPerStreamByte = 8, kMemoryForAnyStream = 1 << 20;
+/// An object of the graph in its map, with the map's own pointers.
+constexpr std::size_t kNodeMemory = sizeof(std::pair<const ObjectId, Node>) + 4 * sizeof(void*);
+
 /// A class as a stream declared it.
 struct DeclaredClass {
     ClassKind kind;
@@ -22,7 +28,8 @@ struct DeclaredClass {
 
 class GraphReader {
 public:
-    explicit GraphReader(std::string_view stream) : in(stream), elements(stream.size()) {}
+    explicit GraphReader(std::string_view stream)
+        : in(stream), elements(stream.size()), memory(stream.size() * kMemoryPerStreamByte + kMemoryForAnyStream) {}
 
     Graph Read() {
         ReadHeader();
@@ -54,6 +61,7 @@ private:
     ObjectId ReadObject(RecordType type, int depth) {
         if (depth > kMaxDepth) throw FormatError("Objects are nested too deeply");
         const auto id = in.Read<ObjectId>();
+        memory.Spend(kNodeMemory);
         Node node = ReadNode(type, id, depth);
         if (!graph.nodes.emplace(id, std::move(node)).second) throw FormatError("Two objects have the same id");
         return id;
@@ -61,7 +69,11 @@ private:
 
     Node ReadNode(RecordType type, ObjectId id, int depth) {
         switch (type) {
-            case RecordType::BinaryObjectString: return {.value = std::string(in.ReadString())};
+            case RecordType::BinaryObjectString: {
+                const std::string_view text = in.ReadString();
+                memory.Spend(text.size());
+                return {.value = std::string(text)};
+            }
             case RecordType::ArraySinglePrimitive: return {.value = ReadFloats()};
             case RecordType::BinaryArray: return ReadArray(depth);
             case RecordType::SystemClassWithMembersAndTypes:
@@ -98,6 +110,7 @@ private:
         const std::size_t length = in.ReadCount();
         if (in.Read<PrimitiveType>() != PrimitiveType::Single) throw FormatError("An array that no save holds");
         elements.Spend(length);
+        memory.Spend(length * sizeof(float));
         auto numbers = std::make_shared<std::vector<float>>(length);
         for (float& number : *numbers) number = in.Read<float>();
         return numbers;
@@ -112,6 +125,7 @@ private:
         if (elementType == BinaryType::Class) ReadLibraryId();
 
         elements.Spend(length);
+        memory.Spend(length * sizeof(Link));
         while (array.links.size() < length) {
             const RecordType type = NextRecord();
             if (type != RecordType::ObjectNullMultiple256 && type != RecordType::ObjectNullMultiple) {
@@ -127,6 +141,7 @@ private:
 
     Node ReadInstance(DeclaredClass declared, int depth) {
         Node instance{Node::Shape::Instance, declared.kind};
+        memory.Spend(declared.members.size() * sizeof(Link));
         for (const MemberLayout& member : declared.members) {
             if (member.type == BinaryType::Primitive) {
                 instance.links.push_back({.value = in.Read<std::int32_t>()});
@@ -178,6 +193,7 @@ private:
     ByteReader in;
     /// All arrays together may have one element for each byte of the stream.
     Allowance elements;
+    Allowance memory;
     Graph graph;
     std::map<ObjectId, DeclaredClass> classes;
     std::set<ObjectId> libraries;

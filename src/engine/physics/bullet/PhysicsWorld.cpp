@@ -49,7 +49,7 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::Simulate() {
     for (Proxy* proxy : changedProxies) proxy->BeginStep();
     for (Body* body : dynamicBodies) body->BeginStep();
-    dynamics.stepSimulation(Time::kPhysicsStep, 0);
+    dynamics.stepSimulation(Time::PhysicsStep(), 0);
     contacts.Update(dispatcher);
     for (Body* body : dynamicBodies) body->StopAtWalls();
     for (Body* body : dynamicBodies) body->EndStep();

@@ -116,7 +116,7 @@ void Proxy::BeginStep() {
     const btTransform& pose = object.getWorldTransform();
     if (pose.getOrigin().distance(poseAtLastStep.getOrigin()) > kTeleport) return;
     btVector3 linear, angular;
-    btTransformUtil::calculateVelocity(poseAtLastStep, pose, Time::kPhysicsStep, linear, angular);
+    btTransformUtil::calculateVelocity(poseAtLastStep, pose, Time::PhysicsStep(), linear, angular);
     object.setLinearVelocity(linear);
     object.setAngularVelocity(angular);
 }

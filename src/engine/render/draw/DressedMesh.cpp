@@ -1,5 +1,6 @@
 #include "engine/render/draw/DressedMesh.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace tiptoe {
@@ -20,7 +21,7 @@ struct Coat {
         float glow = overrides.emission ? material.glow : 0;
         for (const Material& overlay : overlays) glow += overlay.glow * overlay.color.a;
         const auto finished = [&](Color shade) {
-            shade = Lerp(shade * overrides.tint, kCharred.WithAlpha(shade.a), material.burn);
+            shade = Lerp(shade * overrides.tint, kCharred.WithAlpha(shade.a), std::max(material.burn, overrides.burn));
             for (const Material& overlay : overlays)
                 shade = Lerp(shade, overlay.color.WithAlpha(shade.a), overlay.color.a);
             return ToVec4(shade);
