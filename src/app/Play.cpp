@@ -47,7 +47,7 @@ void Loop(Run& run, Window& window, FrameDrawer& drawer) {
 }  // namespace
 
 void Play(Options options) {
-    if (options.verbose) Log::SetSink([](Log::Level, std::string_view line) { fmt::print(stderr, "{}\n", line); });
+    if (options.verbose) Log::SetCapture([](Log::Level, std::string_view line) { fmt::print(stderr, "{}\n", line); });
 
     Window window(options.window);
     FrameDrawer drawer;

@@ -23,6 +23,7 @@
 #include "frontend/props/Types.h"
 #include "frontend/rewards/Types.h"
 #include "minigame/Types.h"
+#include "monetisation/ads/Types.h"
 #include "monetisation/analytics/Types.h"
 #include "monetisation/placement/Types.h"
 #include "monetisation/promotion/Types.h"
@@ -67,6 +68,7 @@ TypeRegistry RegisterAll() {
     RegisterScenePropTypes(types);
     RegisterGiftTypes(types);
     RegisterAdPlacementTypes(types);
+    RegisterAdTypes(types);
     RegisterAppServiceTypes(types);
     RegisterAnalyticsTypes(types);
     RegisterPromotionTypes(types);

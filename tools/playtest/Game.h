@@ -59,6 +59,8 @@ public:
     NameMap<std::string> remembered;
     /// Of the script that holds the current line.
     std::filesystem::path scriptFolder;
+    /// What a verb keeps for the rest of the script, such as a web server.
+    std::vector<std::shared_ptr<void>> held;
 
 private:
     void Record(Log::Level level, std::string_view line);

@@ -7,6 +7,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/EventList.h"
 #include "engine/scene/Prefabs.h"
+#include "support/LocalWebServer.h"
 
 namespace tiptoe::playtest {
 namespace {
@@ -73,6 +74,26 @@ void Stage(Game& game, Words& words) {
     game.Open(file.stem().string());
 }
 
+/// Serves the files of a folder beside the script from 127.0.0.1, for as long as the script runs. In the files,
+/// "$NAME" stands for the server's address; in the lines that follow, so does `$NAME`, and `$NAME/FILE` for a file's.
+void Serve(Game& game, Words& words) {
+    const std::string name = words.Text("a name");
+    const std::filesystem::path folder = game.scriptFolder / words.Text("a folder");
+    if (!std::filesystem::is_directory(folder)) throw Failure("there is no folder {}", folder.string());
+    auto server = std::make_shared<LocalWebServer>();
+    const std::string address = server->Url("");
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string body{std::istreambuf_iterator<char>(in), {}};
+        for (size_t at; (at = body.find("$" + name)) != std::string::npos;) body.replace(at, name.size() + 1, address);
+        const std::string file = entry.path().filename().string();
+        server->Serve("/" + file, std::move(body));
+        game.remembered[name + "/" + file] = address + "/" + file;
+    }
+    game.remembered[name] = address;
+    game.held.push_back(std::move(server));
+}
+
 }  // namespace
 
 VerbList ShortcutVerbs() {
@@ -83,6 +104,7 @@ VerbList ShortcutVerbs() {
         {"place", "OBJECT (X Y Z | OBJECT) [YAW]", Place, Shortcut},
         {"spawn", "PREFAB [(X Y Z | OBJECT) [YAW]]", Spawn, Shortcut},
         {"stage", "FILE.yaml", Stage, Shortcut},
+        {"serve", "NAME FOLDER", Serve, Shortcut},
     };
 }
 

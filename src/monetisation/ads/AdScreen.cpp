@@ -1,5 +1,6 @@
 #include "monetisation/ads/AdScreen.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr float kBannerHeightShare = 50.f / 320;
 constexpr float kMrecHeightShare = 250.f / 300;
 constexpr float kEdgeMargin = 12;
+/// The time scale that holds the game under a full-screen ad. It is told apart from a 0 that the game sets itself
+/// meanwhile, such as a pause, which is then the scale that the ad gives back.
+constexpr float kHold = 1e-6f;
 
 Align AlignOf(BannerPlace place) {
     switch (place) {
@@ -33,7 +37,7 @@ void AdScreen::Describe(Type<AdScreen>& type) {
     type.Field("formatText", &T::formatText).Field("closeButton", &T::closeButton).Field("closeText", &T::closeText);
     type.Field("rewardRow", &T::rewardRow).Field("rewardBar", &T::rewardBar).Field("rewardText", &T::rewardText);
     type.Field("bannerTemplate", &T::bannerTemplate).Field("mrecTemplate", &T::mrecTemplate);
-    type.Field("banners", &T::banners_).Field("rating", &T::rating);
+    type.Field("banners", &T::banners_).Field("rating", &T::rating).Field("testPanel", &T::testPanel);
     type.Operation("CloseFullScreen", &T::CloseFullScreen).Operation("AnswerRating", &T::AnswerRating);
 }
 
@@ -50,7 +54,7 @@ bool AdScreen::OpenFullScreen(FullScreenAd ad) {
     rewardGiven = false;
     openedAt = Time::RealNow();
     scaleBefore = Time::Scale();
-    Time::SetScale(0);
+    Time::SetScale(kHold);
     const bool rewarded = current.format == AdFormat::Rewarded;
     networkText->SetText(current.network);
     formatText->SetText(rewarded ? "Rewarded test ad" : "Interstitial test ad");
@@ -62,15 +66,27 @@ bool AdScreen::OpenFullScreen(FullScreenAd ad) {
     return true;
 }
 
+void AdScreen::TakeScale() {
+    if (Time::Scale() == kHold) return;
+    scaleBefore = Time::Scale();
+    Time::SetScale(kHold);
+}
+
+void AdScreen::OnLateUpdate() {
+    if (fullScreenOpen) TakeScale();
+}
+
 void AdScreen::OnUpdate() {
+    if (testPanel && Input::KeyDown(Key::F9)) testPanel->SetActive(!testPanel->IsActiveSelf());
     if (!fullScreenOpen) return;
+    TakeScale();
     ShowCount();
     if (current.format != AdFormat::Rewarded || rewardGiven) return;
     const float watched = static_cast<float>(Time::RealNow() - openedAt);
     rewardBar->SetValueSilently(std::min(watched / kRewardAfter, 1.f));
     if (watched < kRewardAfter) return;
     rewardGiven = true;
-    rewardText->SetText("Reward earned: close the ad to collect it");
+    rewardText->SetText("Reward earned!");
     if (current.onReward) current.onReward();
 }
 
@@ -78,7 +94,8 @@ void AdScreen::ShowCount() {
     // A rewarded ad may be left at any time, at the cost of its reward.
     const float left = current.format == AdFormat::Rewarded ? 0 : kCloseAfter - float(Time::RealNow() - openedAt);
     closeButton->SetInteractable(left <= 0);
-    closeText->SetText(left <= 0 ? std::string("Close") : fmt::format("Close in {}", static_cast<int>(left) + 1));
+    closeText->SetText(left <= 0 ? std::string("Close")
+                                 : fmt::format("Close in {}", static_cast<int>(std::ceil(left))));
 }
 
 void AdScreen::CloseFullScreen() {
@@ -87,10 +104,10 @@ void AdScreen::CloseFullScreen() {
 }
 
 void AdScreen::FinishFullScreen() {
+    TakeScale();
     fullScreenOpen = false;
     fullScreen->SetActive(false);
-    // Whoever changed the time scale meanwhile has the last word.
-    if (Time::Scale() == 0) Time::SetScale(scaleBefore);
+    Time::SetScale(scaleBefore);
     std::function<void()> closed = std::move(current.onClosed);
     current = {};
     if (closed) closed();

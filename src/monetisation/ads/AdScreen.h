@@ -13,7 +13,8 @@ class Text;
 
 /// Where the local networks draw their test ads: a full-screen card for interstitials and rewarded ads, strips at
 /// the top edge for banners, a box for the MREC, and the rating dialog. Every one of them says plainly that it is a
-/// test ad, and of which network. A full-screen card holds the game still until it is closed.
+/// test ad, and of which network. A full-screen card holds the game still until it is closed, and then gives back the
+/// time scale that the game last asked for. F9 opens the ad test panel.
 class AdScreen : public Component {
 public:
     static void Describe(Type<AdScreen>& type);
@@ -33,10 +34,14 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     /// False when a card is up already.
     bool OpenFullScreen(FullScreenAd ad);
     bool IsFullScreenOpen() const { return fullScreenOpen; }
+    /// The network and kind of the card that is up.
+    const std::string& OpenNetwork() const { return current.network; }
+    AdFormat OpenFormat() const { return current.format; }
     /// The card's close button.
     void CloseFullScreen();
 
@@ -61,10 +66,12 @@ private:
     };
 
     void ShowCount();
+    /// Whatever the game set the time scale to since, it gets back when the ad closes.
+    void TakeScale();
     void FinishFullScreen();
     void ClickBanner(Object& panel);
 
-    Ref<Object> fullScreen, rewardRow, bannerTemplate, mrecTemplate, banners_, rating;
+    Ref<Object> fullScreen, rewardRow, bannerTemplate, mrecTemplate, banners_, rating, testPanel;
     Ref<Text> networkText, formatText, closeText, rewardText;
     Ref<Button> closeButton;
     Ref<Slider> rewardBar;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "monetisation/analytics/AnalyticsSdk.h"
+#include "monetisation/analytics/AttributionSdk.h"
 #include "monetisation/analytics/TOLVAnalytics.h"
 
 namespace tiptoe::AnalyticsDoor {
@@ -36,6 +37,12 @@ void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
     AnalyticsSdk::Parameters values;
     for (const Parameter& parameter : parameters) values.emplace_back(parameter.name, parameter.value);
     AnalyticsSdk::LogEvent(name, values);
+}
+
+void SubscribeImpressions(std::string_view network) {
+    AttributionSdk* tenjin = TenjinAnalytics::Instance ? TenjinAnalytics::Instance->GetTenjin() : nullptr;
+    if (!tenjin) return Log::Info("No attribution service takes the impressions of {}", network);
+    tenjin->SubscribeImpressions(network);
 }
 
 const std::deque<std::string>& Recent() { return PerRun<Sent>().names; }

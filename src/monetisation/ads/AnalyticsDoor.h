@@ -19,6 +19,9 @@ void LogScreen(std::string_view name);
 /// An event with its parameters, such as the revenue of an impression.
 void LogEvent(std::string_view name, const std::vector<Parameter>& parameters);
 
+/// Hands a network's impressions to the attribution service; without one the network goes on without it.
+void SubscribeImpressions(std::string_view network);
+
 /// The names of the run's latest events, the newest last.
 const std::deque<std::string>& Recent();
 

@@ -53,6 +53,11 @@ void LocalAdNetwork::Initialise(std::string_view key) {
     });
 }
 
+const std::string* LocalAdNetwork::MetaData(const std::string& key) const {
+    const auto found = metaData.find(key);
+    return found == metaData.end() ? nullptr : &found->second;
+}
+
 bool LocalAdNetwork::Fills(AdFormat format) {
     const float fill = Of(format).fill;
     if (fill >= 1) return true;

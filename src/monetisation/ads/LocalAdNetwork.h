@@ -40,6 +40,15 @@ public:
     /// Answers through `initialised`, or logs why it would not start. A later call changes nothing.
     void Initialise(std::string_view key);
     bool IsInitialised() const { return initialised; }
+    /// It has been asked to start and has not answered yet.
+    bool IsStarting() const { return initialising; }
+
+    /// The application went to the background, or came back.
+    void SetPaused(bool paused) { applicationPaused = paused; }
+    bool IsPaused() const { return applicationPaused; }
+    /// What the game tells the network about its players, such as the age rules it keeps to.
+    void SetMetaData(const std::string& key, const std::string& value) { metaData[key] = value; }
+    const std::string* MetaData(const std::string& key) const;
 
     /// A full-screen unit: loads an ad unless one is ready or on its way.
     void Load(AdFormat format, const std::string& unit);
@@ -83,9 +92,10 @@ private:
     const TestNetworkSettings::Format& Of(AdFormat format) const { return settings.formats[static_cast<int>(format)]; }
 
     TestNetworkSettings settings;
-    bool initialised = false, initialising = false;
+    bool initialised = false, initialising = false, applicationPaused = false;
     std::map<std::pair<AdFormat, std::string>, Unit> units;
     std::map<std::string, Banner> banners;
+    std::map<std::string, std::string> metaData;
     std::vector<Answer> pending;
     RandomGenerator random{7};
     uint64_t serials = 0;

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "monetisation/ads/Adds.h"
+#include "monetisation/ads/AdsManager.h"
 #include "world/cutscenes/Timelines.h"
 
 namespace tiptoe {
@@ -58,6 +60,11 @@ Sequence TimelineAdsController::TimelineTimer() {
 void TimelineAdsController::SkipCutscene() {
     timelinePanel->SetActive(false);
     SkipToLastMoment(*playableDirector);
+    // The first skip of an installation, with the hint up, costs nothing, and neither does one in the 50-percent mode.
+    const bool fullShare = Adds::Instance && Adds::Instance->Ads == Adds::AdsPercentage::P100;
+    if (!CanPlayAd || MissCount == 0 || !fullShare) return;
+    AdsManager::Interstitial_Ad();
+    AdsManager::Analytics("Timeline_Skipped");
 }
 
 void TolvPlayable::Describe(Type<TolvPlayable>& type) {

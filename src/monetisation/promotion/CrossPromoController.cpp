@@ -1,5 +1,6 @@
 #include "monetisation/promotion/CrossPromoController.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/animation/ClipPlayer.h"
@@ -103,10 +104,7 @@ Sequence CrossPromoController::HandleResponseFromOldFile() {
 
 Sequence CrossPromoController::DownloadJsonDescriptor() {
     if (DescriptorUrl.empty()) co_return;
-    answer = nullptr;
-    request = WebRequest::Get(
-        DescriptorUrl, [this](const WebResponse& response) { answer = std::make_shared<WebResponse>(response); },
-        PromoLimits::Current().descriptor);
+    request = Ask(DescriptorUrl, PromoLimits::Current().descriptor, answer);
     while (!answer) co_await NextFrame();
     request = nullptr;
     if (!answer->Succeeded()) {
@@ -145,10 +143,7 @@ Sequence CrossPromoController::HandleResponse(std::string json) {
 Sequence CrossPromoController::downloadImage(int index) {
     imageArrived = false;
     const AppItem item = descriptor.Items[index];
-    answer = nullptr;
-    request = WebRequest::Get(
-        item.IconUrl, [this](const WebResponse& response) { answer = std::make_shared<WebResponse>(response); },
-        PromoLimits::Current().image);
+    request = Ask(item.IconUrl, PromoLimits::Current().image, answer);
     while (!answer) co_await NextFrame();
     request = nullptr;
     if (!answer->Succeeded()) {
@@ -322,7 +317,8 @@ Sequence CrossPromoController::CloseCounter() {
 
     if (ringImage) {
         ring.Kill();
-        ring = Tween::To(*ringImage, ringImage->fill, 1.f, static_cast<float>(kCount)).InRealTime();
+        ring =
+            Tween::To(*ringImage, ringImage->fill, 1.f, static_cast<float>(kCount)).WithEase(Ease::Linear).InRealTime();
     }
     for (int left = kCount; left >= 0; --left) {
         if (count) count->SetText(std::to_string(left));
@@ -360,7 +356,7 @@ void CrossPromoController::OnVideoPrepared() {
     // A clip that does not say how long it is refreshes as an image would, never at once.
     const VideoPlayer* player = Player();
     const float length = player ? player->Duration() : 0;
-    ResetAd(length > 0 ? length : RefreshTime);
+    ResetAd(std::isfinite(length) && length > 0 ? length : RefreshTime);
 }
 
 void CrossPromoController::InhouseAnalytics() {
@@ -371,9 +367,9 @@ void CrossPromoController::InhouseAnalytics() {
 
 std::function<void()> CrossPromoController::getBtnAction(const std::string& id) const {
     return [id] {
-        const std::string& link = InhouseAdsHost::Current().storePageLink;
-        if (link.empty()) return Log::Info("CrossPromo: no store page is configured for {}", id);
-        Application::OpenUrl(link + id);
+        const std::string store = InhouseAdsHost::Current().StoreAddress();
+        if (store.empty()) return Log::Info("CrossPromo: no store page is configured for {}", id);
+        Application::OpenUrl(store + "/store/apps/details?id=" + id);
     };
 }
 

@@ -48,10 +48,7 @@ void IH_VideoAdsManager::FetchVideos() { loading.Restart(*this, DownloadJsonDesc
 
 Sequence IH_VideoAdsManager::DownloadJsonDescriptor() {
     if (DescriptorUrl.empty()) co_return;
-    answer = nullptr;
-    request = WebRequest::Get(
-        DescriptorUrl, [this](const WebResponse& response) { answer = std::make_shared<WebResponse>(response); },
-        PromoLimits::Current().descriptor);
+    request = Ask(DescriptorUrl, PromoLimits::Current().descriptor, answer);
     while (!answer) co_await NextFrame();
     request = nullptr;
     if (!answer->Succeeded()) co_return Log::Error("CrossPromo: WWW error: {}", answer->Describe());
@@ -67,10 +64,7 @@ Sequence IH_VideoAdsManager::DownloadJsonDescriptor() {
 }
 
 Sequence IH_VideoAdsManager::DownloadVideo(int index) {
-    answer = nullptr;
-    request = WebRequest::Get(
-        Apps[index].IconUrl, [this](const WebResponse& response) { answer = std::make_shared<WebResponse>(response); },
-        PromoLimits::Current().video);
+    request = Ask(Apps[index].IconUrl, PromoLimits::Current().video, answer);
     while (!answer) co_await NextFrame();
     request = nullptr;
     if (!answer->Succeeded()) {

@@ -28,6 +28,13 @@ std::string StringField(const nlohmann::json& item, const char* key) {
 
 PromoLimits& PromoLimits::Current() { return PerRun<PromoLimits>(); }
 
+std::shared_ptr<WebRequest> Ask(std::string url, const WebLimits& limits, std::shared_ptr<WebResponse>& answer) {
+    answer = nullptr;
+    return WebRequest::Get(
+        std::move(url), [&answer](const WebResponse& response) { answer = std::make_shared<WebResponse>(response); },
+        limits);
+}
+
 std::string_view NameOf(InHouse kind) {
     static constexpr std::string_view names[] = {"TopBanner", "SmartBanner", "Icon",    "Big",
                                                  "Native",    "InhouseAd",   "AppOpen", "LevelAd"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ struct PromoLimits {
     WebLimits image{.connectSeconds = 5, .totalSeconds = 20, .maxBytes = 4 << 20, .maxRedirects = 3};
     WebLimits video{.connectSeconds = 5, .totalSeconds = 60, .maxBytes = 32 << 20, .maxRedirects = 3};
 };
+
+/// Asks for `url`, emptying `answer`, where the answer lands in a later frame. The request must not outlive `answer`.
+[[nodiscard]] std::shared_ptr<WebRequest> Ask(std::string url, const WebLimits& limits,
+                                              std::shared_ptr<WebResponse>& answer);
 
 /// Reads a descriptor: the array "AppsList-Android" of objects with "AppTitle", "IconUrl" and "Id". Entries whose
 /// identifier is not an application's, or whose title is too long to show, are left out and logged; anything that is

@@ -4,23 +4,13 @@
 #include <thread>
 
 #include "support/LocalWebServer.h"
+#include "support/RealTime.h"
 #include "support/TestRun.h"
 
 namespace tiptoe {
 namespace {
 
 using Outcome = WebResponse::Outcome;
-
-/// Answers take real time, which frames played as fast as they can do not wait for.
-bool PlayUntilReal(TestRun& run, const std::function<bool()>& condition, float seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        run.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 /// Asks once and plays until the answer comes.
 struct Asked {

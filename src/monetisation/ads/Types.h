@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tiptoe {
+
+class TypeRegistry;
+
+void RegisterAdTypes(TypeRegistry& types);
+
+}  // namespace tiptoe

@@ -1,0 +1,166 @@
+#include "AdsFixture.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Host.h"
+#include "engine/ui/Text.h"
+#include "monetisation/ads/AddIds.h"
+#include "monetisation/ads/Adds.h"
+#include "monetisation/ads/AddsCalling.h"
+#include "monetisation/ads/AdsManager.h"
+#include "monetisation/ads/AppLovinAdsManager.h"
+#include "monetisation/ads/AppstoreHandler.h"
+#include "monetisation/ads/TOLVAdsTest.h"
+#include "monetisation/analytics/AttributionSdk.h"
+#include "monetisation/promotion/InhouseAdsHost.h"
+
+namespace tiptoe {
+namespace {
+
+struct Browser : Host {
+    Browser() { Application::SetHost(this); }
+    ~Browser() override { Application::SetHost(nullptr); }
+    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    void Rumble(float) override {}
+    std::vector<std::string> opened;
+};
+
+TEST(AdLayer, TheIdentifiersAndKeysComeFromTheConfigurationAndAreNeverLogged) {
+    AdRun ads(ScriptedAdSettings());
+    ads.PlayUntilStarted();
+    AdsManager::Interstitial_Ad();
+    ads.CloseAd();
+    AppLovinAdsManager::Instance->OpenDebugger();
+    EXPECT_EQ(AddIds::Get().AppLovinInterstitialId, "inter-1");
+    EXPECT_EQ(SdkKeyManager::GetSdkObject()->ApplovinSdkKey, "first-key");
+    for (const std::string& line : ads.run.LogLines()) {
+        for (const char* secret : {"inter-1", "rewarded-1", "banner-1", "first-key", "abc123def"}) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+    }
+}
+
+TEST(AdLayer, TheKeyTableFindsAnAccountByItsNameOrItsKeyAndNothingElse) {
+    nlohmann::json settings = ScriptedAdSettings();
+    settings["sdkKeys"] = {{{"AccountName", "North"}, {"sdkKey", "key-n"}},
+                           {{"AccountName", "South"}, {"sdkKey", "key-s"}}};
+    AdRun ads(settings);
+    EXPECT_EQ(SdkKeyManager::GetSDKProperty("South")->sdkKey, "key-s");
+    EXPECT_EQ(SdkKeyManager::GetSDKProperty("key-n")->AccountName, "North");
+    EXPECT_EQ(SdkKeyManager::GetSDKProperty("north"), nullptr);
+    EXPECT_EQ(SdkKeyManager::GetSDKProperty(""), nullptr);
+}
+
+TEST(AdLayer, TheTestPanelShowsTheIdentifiersMaskedAndSaysThereIsNoLink) {
+    AdRun ads(ScriptedAdSettings());
+    ads.run.Frames(1);
+    Object& panel = ads.run["Ad Test Panel"];
+    panel.SetActive(true);
+    ads.run.Frames(2);
+    EXPECT_EQ(ads.run.Get<Text>("Json Status").GetText(), "Json Link is Empty !");
+    panel.Require<TOLVAdsTest>().Show_AddIds();
+    ads.run.Frames(1);
+    std::string shown;
+    for (Object* row : ads.run["Id List"].Children()) shown += row->Require<Text>().GetText() + "\n";
+    EXPECT_THAT(shown, testing::HasSubstr("LevelPlayAppkey </color> = ******ef (9)"));
+    EXPECT_THAT(shown, testing::HasSubstr("AppName </color> = "));
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("inter-1")));
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("abc123def")));
+
+    Object& button = ads.run["Banner Type"];
+    std::vector<Adds::BannerType> types;
+    Adds::Instance->Banner = Adds::BannerType::None;
+    for (int press = 0; press < 3; ++press) {
+        panel.Require<TOLVAdsTest>().Toggle_Banner_Type(button);
+        types.push_back(Adds::Instance->Banner);
+    }
+    using enum Adds::BannerType;
+    EXPECT_THAT(types, testing::ElementsAre(TopBanner, SmartBanner, TopBanner));
+}
+
+TEST(AdLayer, ThePrivacyPageIsTheConfiguredOneOrNone) {
+    Browser browser;
+    {
+        AdRun ads(ScriptedAdSettings());
+        Application::SetHost(&browser);
+        AdsManager::Privacy_Policy("http://example.invalid/elsewhere");
+        EXPECT_TRUE(browser.opened.empty());
+        EXPECT_TRUE(ads.run.Logged("No privacy page is configured"));
+    }
+    nlohmann::json settings = ScriptedAdSettings();
+    settings["privacyPolicy"] = "https://tiptoe.invalid/privacy";
+    AdRun ads(settings);
+    Application::SetHost(&browser);
+    AdsManager::Privacy_Policy("");
+    EXPECT_THAT(browser.opened, testing::ElementsAre("https://tiptoe.invalid/privacy"));
+}
+
+TEST(AdLayer, TheInhouseSlotsReachTheAdLayerThroughItsHost) {
+    nlohmann::json settings = ScriptedAdSettings();
+    settings["storeAddress"] = "https://store.invalid";
+    AdRun ads(settings);
+    const InhouseAdsHost& host = InhouseAdsHost::Current();
+    EXPECT_FALSE(host.AdsDisabled());
+    Adds::Instance->SetAdsStatus("yes");
+    EXPECT_TRUE(host.AdsDisabled());
+    EXPECT_FALSE(host.HasConfigurationLink());
+    EXPECT_EQ(host.StoreAddress(), "https://store.invalid");
+    AddsCalling::Instance->CanShowNativeAd = true;
+    EXPECT_TRUE(host.CanShowNativeAd());
+}
+
+TEST(AdLayer, EveryFacadeCallReturnsWithoutAnAdLayer) {
+    TestRun run("- { name: Nothing }");
+    int rewards = 0;
+    AdsManager::Interstitial_Ad();
+    AdsManager::Interstitial_Ad_WithAdLoading(1, true);
+    AdsManager::PresistAdCalling();
+    AdsManager::Rewarded_Ad([&] { ++rewards; });
+    AdsManager::RestrictAppOpen();
+    AdsManager::Rate_Us();
+    AdsManager::ShowNativeRating(false);
+    AdsManager::MoreGames();
+    AdsManager::Analytics("Something");
+    run.Play(1);
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST(AdLayer, QuietingTheLogKeepsWarningsErrorsAndTheTestsCapture) {
+    AdRun ads(ScriptedAdSettings());
+    ads.run.Frames(2);
+    EXPECT_FALSE(Log::InfoEnabled());
+    std::vector<std::string> printed;
+    const Log::Sink capture = Log::SetSink([&](Log::Level, std::string_view line) { printed.emplace_back(line); });
+    Log::Info("a detail");
+    Log::Warning("a warning");
+    Log::SetCapture(capture);
+    Log::Info("seen by the test");
+    EXPECT_THAT(printed, testing::ElementsAre("a warning"));
+    EXPECT_TRUE(ads.run.Logged("seen by the test"));
+}
+
+TEST(AdLayer, EachNetworkHandsItsImpressionsToTheAttributionServiceOnceOrGoesOnWithoutIt) {
+    for (const bool attribution : {false, true}) {
+        SCOPED_TRACE(attribution);
+        nlohmann::json settings = ScriptedAdSettings();
+        settings["ids"]["TenjinSdkId"] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+        AdRun ads(settings, attribution ? "- prefab: Ads\n- prefab: Analytics" : "- prefab: Ads");
+        ads.PlayUntilStarted();
+        AppLovinAdsManager::Instance->LoadAds();
+        ads.run.Play(2);
+        const std::vector<std::string>& calls = AttributionSdk::Calls();
+        EXPECT_EQ(std::ranges::count(calls, "SubscribeImpressions AppLovin"), attribution ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(calls, "SubscribeImpressions ironSource"), attribution ? 1 : 0);
+    }
+}
+
+TEST(AdLayer, AReloadDuringTheStartUpWaitsForItRatherThanStartingAnother) {
+    AdRun ads(ScriptedAdSettings());
+    ads.run.Play(1);
+    AppLovinAdsManager::Instance->LoadAds();
+    ads.run.Play(AppLovinAdsManager::kStartDelay + 1.5f);
+    EXPECT_TRUE(AppLovinAdsManager::Instance->IsInterstitialLoaded());
+    EXPECT_FALSE(ads.run.Logged("Restarting"));
+    EXPECT_FALSE(ads.run.Logged("Not Initialized"));
+}
+
+}  // namespace
+}  // namespace tiptoe

@@ -1,0 +1,240 @@
+#include "AdsFixture.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "monetisation/ads/Adds.h"
+#include "monetisation/ads/AddsCalling.h"
+#include "monetisation/ads/AdsManager.h"
+#include "monetisation/ads/AppLovinAdsManager.h"
+#include "monetisation/ads/LevelPlayAdsManager.h"
+#include "monetisation/ads/TolvTimer.h"
+
+namespace tiptoe {
+namespace {
+
+nlohmann::json WithFill(float first, float second) {
+    nlohmann::json settings = ScriptedAdSettings();
+    for (const char* format : {"interstitial", "rewarded", "banner", "mrec"}) {
+        settings["networks"]["max"][format]["fill"] = first;
+        settings["networks"]["levelPlay"][format]["fill"] = second;
+    }
+    return settings;
+}
+
+bool ShowsAfterPacedRequest(AdRun& ads) {
+    AdsManager::Interstitial_Ad();
+    const bool shown = ads.Screen().IsFullScreenOpen();
+    if (shown) ads.CloseAd();
+    return shown;
+}
+
+TEST(AddsCalling, TheMissBudgetHoldsBackANewInstallationsFirstRequestsAndThenNeverAgain) {
+    const TemporaryFolder folder;
+    {
+        AdRun ads(ScriptedAdSettings(), "- prefab: Ads", folder.Path());
+        ads.PlayUntilStarted();
+        Adds::AdsMissCount() = 2;
+        EXPECT_FALSE(ShowsAfterPacedRequest(ads));
+        EXPECT_FALSE(ShowsAfterPacedRequest(ads));
+        EXPECT_EQ(Prefs::GetInt("Show_Ads"), 0);
+        EXPECT_TRUE(ShowsAfterPacedRequest(ads));
+        EXPECT_EQ(Prefs::GetInt("Show_Ads"), 1);
+    }
+    AdRun ads(ScriptedAdSettings(), "- prefab: Ads", folder.Path());
+    ads.PlayUntilStarted();
+    Adds::AdsMissCount() = 2;
+    EXPECT_TRUE(ShowsAfterPacedRequest(ads));
+}
+
+TEST(AddsCalling, TheFiftyPercentModeShowsEveryOtherPacedRequestAfterTheBudget) {
+    AdRun ads(ScriptedAdSettings(), "- { prefab: Ads, Adds: { Ads: P50 } }");
+    ads.PlayUntilStarted();
+    Adds::AdsMissCount() = 1;
+    std::vector<bool> shown;
+    for (int request = 0; request < 7; ++request) shown.push_back(ShowsAfterPacedRequest(ads));
+    EXPECT_THAT(shown, testing::ElementsAre(false, true, false, true, false, true, false));
+}
+
+TEST(AddsCalling, DuringTheTimerAdsCoolDownOnlyThePersistentRoadShows) {
+    AdRun ads(ScriptedAdSettings());
+    ads.PlayUntilStarted();
+    TolvTimer::Instance->IsInCoolDown = true;
+    EXPECT_FALSE(ShowsAfterPacedRequest(ads));
+    EXPECT_TRUE(ads.Sent("Ad_Skiped_Due_To_Timer_Ad"));
+    AdsManager::PresistAdCalling();
+    EXPECT_TRUE(ads.Screen().IsFullScreenOpen());
+}
+
+TEST(AddsCalling, ThePersistentRoadGoesRoundThePacingButNotTheFiftyPercentMode) {
+    struct Case {
+        const char* scene;
+        bool mustCall, shows;
+    };
+    const Case cases[] = {
+        {"- { prefab: Ads, Adds: { Ads: P50 } }", false, false},
+        {"- { prefab: Ads, Adds: { Ads: P50 } }", true, true},
+        {"- { prefab: Ads, Adds: { DisableAds: Yes } }", false, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.scene);
+        AdRun ads(ScriptedAdSettings(), each.scene);
+        ads.PlayUntilStarted();
+        Adds::AdsMissCount() = 5;
+        AddsCalling::Instance->PersistentShowAds(0, false, each.mustCall);
+        EXPECT_EQ(ads.Screen().IsFullScreenOpen(), each.shows);
+        // Only the paced roads send it.
+        EXPECT_FALSE(ads.Sent("ad_impression"));
+    }
+}
+
+TEST(AddsCalling, TheNetworkAskedFirstIsTheOneThatThePreferenceNames) {
+    struct Case {
+        const char* scene;
+        float firstFill, secondFill;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"- { prefab: Ads, Adds: { PrefKey: Max } }", 1, 1, "First"},
+        {"- { prefab: Ads, Adds: { PrefKey: IronSource } }", 1, 1, "Second"},
+        {"- { prefab: Ads, Adds: { PrefKey: Max } }", 0, 1, "Second"},
+        {"- { prefab: Ads, Adds: { PrefKey: IronSource } }", 1, 0, "First"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", each.scene, each.firstFill, each.secondFill));
+        AdRun ads(WithFill(each.firstFill, each.secondFill), each.scene);
+        ads.run.Play(6);
+        AdsManager::Interstitial_Ad();
+        ASSERT_TRUE(ads.Screen().IsFullScreenOpen());
+        EXPECT_EQ(ads.Screen().OpenNetwork(), each.shows);
+        EXPECT_EQ(ads.Count("ad_impression"), 1);
+    }
+}
+
+TEST(AddsCalling, WithNoNetworkAdTheRewardComesAtOnceAndNothingIsCountedAsShown) {
+    AdRun ads(WithFill(0, 0));
+    ads.run.Play(6);
+    // With in-house ads on, none of which has anything to show.
+    Adds::Instance->DisableInhouse = Adds::Status::No;
+    int rewards = 0;
+    AdsManager::Rewarded_Ad([&] { ++rewards; });
+    EXPECT_EQ(rewards, 1);
+    AdsManager::Interstitial_Ad();
+    ads.run.Play(3);
+    EXPECT_FALSE(ads.Screen().IsFullScreenOpen());
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(ads.Count("ad_reward"), 1);
+    EXPECT_FALSE(ads.Sent("ad_impression"));
+    EXPECT_FALSE(ads.Sent("Inhouse_Ad_Shown"));
+}
+
+TEST(AddsCalling, ARewardedAdRewardsOnceWhenWatchedAndNotWhenLeftEarly) {
+    AdRun ads(ScriptedAdSettings());
+    ads.PlayUntilStarted();
+    int first = 0, second = 0;
+    AdsManager::Rewarded_Ad([&] { ++first; });
+    ASSERT_EQ(ads.Screen().OpenFormat(), AdFormat::Rewarded);
+    ads.run.Play(AdScreen::kRewardAfter + .2f);
+    EXPECT_EQ(first, 1);
+    ads.Screen().CloseFullScreen();
+    ads.run.Play(3);
+
+    // Left early, the reward waits for the next rewarded ad that is watched, and is given once.
+    AdsManager::Rewarded_Ad([&] { ++second; });
+    ads.run.Play(1);
+    ads.Screen().CloseFullScreen();
+    ads.run.Play(3);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(ads.Count("ad_reward"), 1);
+    AdsManager::Rewarded_Ad({});
+    ads.run.Play(AdScreen::kRewardAfter + .2f);
+    ads.Screen().CloseFullScreen();
+    ads.run.Play(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(ads.Count("ad_reward"), 2);
+}
+
+TEST(AddsCalling, AReturnFromTheBackgroundShowsAnAppOpenAdOnceTheBudgetIsSpent) {
+    for (const int showAds : {0, 1}) {
+        SCOPED_TRACE(showAds);
+        AdRun ads(ScriptedAdSettings());
+        Prefs::SetInt("Show_Ads", showAds);
+        ads.PlayUntilStarted();
+        Application::SetPaused(true);
+        EXPECT_TRUE(LevelPlayAdsManager::Instance->Network().IsPaused());
+        Application::SetPaused(false);
+        Application::SetPaused(true);
+        Application::SetPaused(false);
+        EXPECT_FALSE(LevelPlayAdsManager::Instance->Network().IsPaused());
+        ads.run.Play(.5f);
+        EXPECT_EQ(ads.Screen().IsFullScreenOpen(), showAds == 1);
+    }
+}
+
+TEST(AddsCalling, AClickKeepsAppOpenAdsAwayForTwoSecondsOfPlay) {
+    AdRun ads(ScriptedAdSettings());
+    Prefs::SetInt("Show_Ads", 1);
+    ads.PlayUntilStarted();
+    AdsManager::RestrictAppOpen();
+    ads.run.Play(1.5f);
+    AdsManager::RestrictAppOpen();
+    ads.run.Play(1.5f);
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    ads.run.Play(.5f);
+    EXPECT_FALSE(ads.Screen().IsFullScreenOpen());
+    ads.run.Play(.5f);
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    ads.run.Play(.5f);
+    EXPECT_TRUE(ads.Screen().IsFullScreenOpen());
+}
+
+TEST(AddsCalling, AFailedBannerFallsOverToTheOtherNetworkOncePerRequest) {
+    AdRun ads(WithFill(0, 0));
+    ads.run.Play(6);
+    ads.run.Play(Adds::kFirstBannerDelay);
+    const auto failures = [&] {
+        return std::ranges::count_if(
+            ads.run.LogLines(), [](const std::string& line) { return line.find("banner did not load") != line.npos; });
+    };
+    EXPECT_EQ(failures(), 2);
+    AddsCalling::Instance->ShowBanner();
+    ads.run.Play(5);
+    EXPECT_EQ(failures(), 4);
+}
+
+TEST(AddsCalling, TwoOverlappingTimeHoldsGiveBackThePausedScale) {
+    AdRun ads(ScriptedAdSettings());
+    ads.run.Frames(1);
+    Time::SetScale(0);
+    AddsCalling::Instance->SetTime();
+    ads.run.Play(.2f);
+    AddsCalling::Instance->SetTime();
+    EXPECT_EQ(Time::Scale(), 1);
+    ads.run.Play(1);
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST(AddsCalling, AFullScreenAdHoldsThePlayAndGivesBackWhatTheGameAskedForMeanwhile) {
+    AdRun ads(ScriptedAdSettings());
+    ads.PlayUntilStarted();
+    AdsManager::PresistAdCalling();
+    // The failure panel stops the game as the ad opens; closing the ad must not start it again.
+    Time::SetScale(0);
+    ads.run.Play(1);
+    EXPECT_LT(Time::Scale(), 1e-3f);
+    ads.CloseAd();
+    EXPECT_EQ(Time::Scale(), 0);
+
+    AdsManager::PresistAdCalling();
+    ads.run.Frames(2);
+    Time::SetScale(1);
+    ads.run.Play(1);
+    EXPECT_LT(Time::Scale(), 1e-3f);
+    ads.CloseAd();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace tiptoe
