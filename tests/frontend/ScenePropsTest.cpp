@@ -88,6 +88,7 @@ TEST(DisplayAnimationTest, WithoutAClipSaysSoAndStaysStill) {
     run.OpenText("- { name: Figure, Animator: , DisplayAnimation: }");
     run.Play(1);
     EXPECT_TRUE(run.Logged("Animator or AnimationClip is not assigned!"));
+    EXPECT_EQ(run.TakeFaults(), 1);
     EXPECT_THAT(run["Figure"].Position(), IsNear(Vec3(0), 1e-4f));
 }
 

@@ -8,16 +8,16 @@ namespace tiptoe {
 /// What the creature's body and legs stand on and are blocked by: the building, not people or zones.
 namespace Footing {
 
-inline constexpr LayerMask kLayers = LayerMask::Of(0);
+inline LayerMask Ground() { return LayerMask::Named({"Default"}); }
 
 /// Looks down from `height` above the point.
 inline std::optional<Vec3> GroundUnder(Vec3 point, float height) {
-    const auto hit = Physics::Raycast(point + height * kUp, -kUp, kInfinity, kLayers, Triggers::Ignore);
+    const auto hit = Physics::Raycast(point + height * kUp, -kUp, kInfinity, Ground(), Triggers::Ignore);
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
 inline std::optional<RayHit> Between(Vec3 from, Vec3 to) {
-    return Physics::Linecast(from, to, kLayers, Triggers::Ignore);
+    return Physics::Linecast(from, to, Ground(), Triggers::Ignore);
 }
 
 /// A random point of the level unit disc.

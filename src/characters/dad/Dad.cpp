@@ -52,16 +52,7 @@ void Dad::Describe(Type<Dad>& type) {
     type.Operation("SetTriggerC", [](T& self, bool on) { self.runningTriggerC = on; });
 }
 
-Dad* Dad::Instance() {
-    if (!instance) instance = Find<Dad>(true);
-    return instance.Get();
-}
-
-Dad::Dad() : Parent(DadTraits()) { currentWindowToCheck = "9_Window_B"; }
-
-void Dad::OnCreate() {
-    if (ClaimInstance(instance, *this)) Parent::OnCreate();
-}
+Dad::Dad() : ParentOf(DadTraits()) { currentWindowToCheck = "9_Window_B"; }
 
 Parent* Dad::Spouse() const { return Mom::Instance(); }
 

@@ -8,7 +8,7 @@ class SmsManager;
 class Animation_Controller;
 
 /// The father: he watches the match, reads his phone, goes to the toilet and minds the gate.
-class Dad : public Parent {
+class Dad : public ParentOf<Dad> {
 public:
     /// Places in `wayPoints`.
     enum Waypoint {
@@ -34,11 +34,8 @@ public:
     };
 
     static void Describe(Type<Dad>& type);
-    /// Null in a scene without him.
-    static Dad* Instance();
 
     Dad();
-    void OnCreate() override;
     Parent* Spouse() const override;
     void StartGame() override;
     void Reset() override;
@@ -78,7 +75,6 @@ private:
     void NotificationOnPhone();
     void SendDelayNotificationOnPhone();
 
-    static inline Ref<Dad> instance;
     /// For the chat on the child's computer.
     Ref<SmsManager> smsManager;
 };

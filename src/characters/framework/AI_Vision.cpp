@@ -1,5 +1,6 @@
 #include "characters/framework/AI_Vision.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -17,11 +18,13 @@ void AI_Vision::Describe(Type<AI_Vision>& type) {
         .Field("sightDistance", &T::sightDistance)
         .Field("sightLayer", &T::sightLayer);
     type.Field("obstacleDistance", &T::obstacleDistance).Field("obstacleLayer", &T::obstacleLayer);
-    type.Field("isTargetInSight", &T::isTargetInSight).Field("isDetectTarget", &T::isDetectTarget);
+    type.Field("isTargetInSight", &T::isTargetInSight)
+        .Field("isDetectTarget", &T::isDetectTarget)
+        .Field("isEyesCovered", &T::isEyesCovered);
 }
 
 void AI_Vision::OnUpdate() {
-    if (detectionMethod != DetectionMethod::Obstacle) isTargetInSight = SeesTarget();
+    if (detectionMethod != DetectionMethod::Obstacle) isTargetInSight = !isEyesCovered && SeesTarget();
     if (detectionMethod != DetectionMethod::Sight) isDetectTarget = SensesTarget();
 }
 
@@ -48,5 +51,15 @@ bool AI_Vision::SensesTarget() {
     return std::ranges::any_of(nearby, [this](const Collider* found) { return found->Owner().HasTag(tagTarget); }) &&
            RayReachesTarget(centre, obstacleDistance, obstacleLayer);
 }
+
+void CoverEyes::Describe(Type<CoverEyes>& type) { type.Base<StateBehaviour>().Field("between", &CoverEyes::between); }
+
+void CoverEyes::OnStateUpdate(Animator& animator) {
+    const float played = animator.NormalizedTime();
+    Vision().isEyesCovered = played >= between.x && played <= between.y;
+}
+
+// However the state ends, early or not, the eyes are open after it.
+void CoverEyes::OnStateExit(Animator&) { Vision().isEyesCovered = false; }
 
 }  // namespace tiptoe

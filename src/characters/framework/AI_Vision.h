@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/StateBehaviour.h"
 #include "engine/scene/Component.h"
 
 namespace tiptoe {
@@ -16,6 +17,8 @@ public:
     void OnUpdate() override;
 
     bool isTargetInSight = false, isDetectTarget = false;
+    /// Nothing is in sight while it is set; what is close by is still sensed.
+    bool isEyesCovered = false;
     Ref<Object> transformSight;
     float sightDistance = 20, obstacleDistance = 3;
     LayerMask obstacleLayer;
@@ -32,6 +35,21 @@ private:
     Ref<Object> transformTarget, transformObstacle;
     LayerMask sightLayer;
     std::vector<Collider*> nearby;
+};
+
+/// Covers the eyes of its character while a stretch of an animator state plays, such as a hand over the face.
+class CoverEyes : public StateBehaviour {
+public:
+    static void Describe(Type<CoverEyes>& type);
+
+    void OnStateUpdate(Animator& animator) override;
+    void OnStateExit(Animator& animator) override;
+
+private:
+    AI_Vision& Vision() const { return Owner().Require<AI_Vision>(); }
+
+    /// From and to, as shares of the state's clip.
+    Vec2 between{0, 1};
 };
 
 }  // namespace tiptoe

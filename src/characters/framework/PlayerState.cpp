@@ -19,7 +19,6 @@ namespace tiptoe {
 
 namespace {
 
-constexpr int kGhostLayer = 3, kPlayerLayer = 7;
 constexpr float kTeleportedWithin = 0.1f, kResetStep = 0.2f;
 constexpr float kFadeOutSeconds = 0.51f, kFadeInOutSeconds = 1.01f;
 constexpr int kBackroomsLine = 79;
@@ -78,7 +77,7 @@ void PlayerState::StartGame() {
 }
 
 void PlayerState::TeleportFpControllerTo(Object& target) {
-    Owner().SetLayer(kGhostLayer);
+    Owner().SetLayer(LayerNamed("Ghost"));
     teleportTarget = target;
 }
 
@@ -87,7 +86,7 @@ void PlayerState::OnPhysicsStep() {
     if (Distance(Owner().Position(), teleportTarget->Position()) > kTeleportedWithin)
         return Owner().SetPosition(teleportTarget->Position());
     teleportTarget = nullptr;
-    Owner().SetLayer(kPlayerLayer);
+    Owner().SetLayer(LayerNamed("Player"));
 }
 
 void PlayerState::PutOnMark(Mark mark) {

@@ -15,7 +15,7 @@ void RegisterCharacterFrameworkTypes(TypeRegistry& types) {
     types.Add<PhraseManager, WakeUpPhrase>();
     types.Add<PhraseGroup>();
     types.Add<AI_FootSteps, AntiGlitchAI, WakeUpRBInterval>();
-    types.Add<AI_Vision, HeadLookAt, AI_LookAt>();
+    types.Add<AI_Vision, CoverEyes, HeadLookAt, AI_LookAt>();
     types.Add<WayPointPlayer, WayPointZavaru, WayPointFishman, WayPointVavi, WayPointRadu>();
     types.Add<NpcSettings>();
     types.AddCheck(VoiceLines::CheckAll);

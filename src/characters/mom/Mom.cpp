@@ -51,16 +51,7 @@ void Mom::Describe(Type<Mom>& type) {
     type.Operation("SetisPlayerBehindWindow", [](T& self, bool on) { self.isPlayerBehindWindow = on; });
 }
 
-Mom* Mom::Instance() {
-    if (!instance) instance = Find<Mom>(true);
-    return instance.Get();
-}
-
-Mom::Mom() : Parent(MomTraits()) { currentWindowToCheck = "Wind Kitchen B (2)"; }
-
-void Mom::OnCreate() {
-    if (ClaimInstance(instance, *this)) Parent::OnCreate();
-}
+Mom::Mom() : ParentOf(MomTraits()) { currentWindowToCheck = "Wind Kitchen B (2)"; }
 
 Parent* Mom::Spouse() const { return Dad::Instance(); }
 

@@ -7,7 +7,7 @@ namespace tiptoe {
 class SteamController;
 
 /// The mother: she cooks, waters the flowers, answers the bell and airs the kitchen.
-class Mom : public Parent {
+class Mom : public ParentOf<Mom> {
 public:
     /// Places in `wayPoints`.
     enum Waypoint {
@@ -37,11 +37,8 @@ public:
     static constexpr int kMostBellChecks = 17;
 
     static void Describe(Type<Mom>& type);
-    /// Null in a scene without her.
-    static Mom* Instance();
 
     Mom();
-    void OnCreate() override;
     Parent* Spouse() const override;
     void StartGame() override;
     void Reset() override;
@@ -80,7 +77,6 @@ private:
     float DetectionFactor() const override { return isPlayerBehindWindow ? 5 : 3; }
     bool IsKitchenSmoky() const;
 
-    static inline Ref<Mom> instance;
     Ref<SteamController> steamController;
 };
 

@@ -3,6 +3,7 @@
 #include "characters/framework/Character.h"
 #include "characters/framework/WayPoint.h"
 #include "characters/parents/Evidence.h"
+#include "engine/scene/Find.h"
 #include "world/audio/MusicManager.h"
 
 namespace tiptoe {
@@ -251,6 +252,28 @@ private:
     /// The state in which the parent waits at the kitchen sill for the window to open; null when she does not.
     Ref<State> waitsAtSillIn;
     bool isSawOnPlayerInDark = false, isJumping = false, isClimbing = false;
+};
+
+/// What the mother and the father each are alike: the one of them in the scene, found on first use, and the first-come
+/// rule at creation that keeps it one.
+template <class Self>
+class ParentOf : public Parent {
+public:
+    /// Null in a scene without this parent.
+    static Self* Instance() {
+        if (!instance) instance = Find<Self>(true);
+        return instance.Get();
+    }
+
+    void OnCreate() override {
+        if (ClaimInstance(instance, static_cast<Self&>(*this))) Parent::OnCreate();
+    }
+
+protected:
+    using Parent::Parent;
+
+private:
+    static inline Ref<Self> instance;
 };
 
 template <class T>

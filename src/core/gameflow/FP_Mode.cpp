@@ -19,7 +19,6 @@ namespace tiptoe {
 namespace {
 
 constexpr std::string_view kMenuModeKey = "isOnMenuMode";
-constexpr int kIgnoreRaycastLayer = 2, kGhostLayer = 3, kPlayerLayer = 7;
 /// Keeps the free walk on the ground, as a share of its speed.
 constexpr float kSink = -0.75f;
 constexpr float kFastestClimb = 100;
@@ -107,7 +106,7 @@ void FP_Mode::ToggleIsMenuMode(bool toggle) {
 void FP_Mode::ToggleFPMode() {
     fP_Mode = !fP_Mode;
     noClip_Mode = false;
-    Owner().SetLayer(kPlayerLayer);
+    Owner().SetLayer(LayerNamed("Player"));
     Owner().SetTag(fP_Mode ? "Untagged" : "Player");
     if (!fP_Mode) {
         fly_Mode = false;
@@ -120,7 +119,7 @@ void FP_Mode::ToggleFlyMode() {
     fly_Mode = !fly_Mode;
     noClip_Mode = false;
     fP_Mode |= fly_Mode;
-    Owner().SetLayer(kPlayerLayer);
+    Owner().SetLayer(LayerNamed("Player"));
     if (!fP_Mode) GiveBodyBack();
     Announce("fly", fly_Mode);
 }
@@ -129,9 +128,9 @@ void FP_Mode::ToggleNoClipMode() {
     noClip_Mode = !noClip_Mode;
     if (noClip_Mode) {
         fP_Mode = fly_Mode = true;
-        Owner().SetLayer(kGhostLayer);
+        Owner().SetLayer(LayerNamed("Ghost"));
     } else {
-        Owner().SetLayer(fP_Mode ? kIgnoreRaycastLayer : kPlayerLayer);
+        Owner().SetLayer(fP_Mode ? LayerNamed("IgnoreRaycast") : LayerNamed("Player"));
         GiveBodyBack();
     }
     Announce("noClip", noClip_Mode);

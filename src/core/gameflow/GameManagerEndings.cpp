@@ -32,11 +32,7 @@
 #include "world/environment/MeshRendersController.h"
 
 namespace tiptoe {
-namespace {
-
-constexpr int kNpcLayer = 8;
-
-}  // namespace
+namespace {}  // namespace
 
 void GameManager::DescribeEndings(Type<GameManager>& type) {
     using T = GameManager;
@@ -150,7 +146,7 @@ void GameManager::Revive() {
 void GameManager::ReviveParents() {
     for (const Ref<Parent>& parent : parents) {
         parent->Owner().SetActive(true);
-        parent->Owner().SetLayer(kNpcLayer);
+        parent->Owner().SetLayer(LayerNamed("Npc"));
         parent->isGameStarted = true;
         parent->AgentEnable();
         parent->headLookAt->isLookAtEnable = true;

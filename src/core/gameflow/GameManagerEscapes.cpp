@@ -35,7 +35,6 @@ constexpr float kStreetWatchedWithin = 17;
 constexpr float kTurnAtOnce = 1000;
 
 constexpr float kAtHisHeels = 3, kGateNearlyShut = 0.3f;
-constexpr int kGhostLayer = 3;
 
 }  // namespace
 
@@ -101,7 +100,7 @@ void GameManager::StartGateEnding() {
 
     const bool isMom = IsMomNearer();
     Parent& parent = isMom ? static_cast<Parent&>(*mom) : *dad;
-    parent.Owner().SetLayer(kGhostLayer);
+    parent.Owner().SetLayer(LayerNamed("Ghost"));
     parent.isGameStarted = false;
     parent.AgentDisable();
     parent.headLookAt->isLookAtEnable = false;

@@ -25,7 +25,7 @@ void Inventory::OnCreate() {
 
 InventoryMessageController& Inventory::MessageLine() const { return *InventoryMessageController::Instance; }
 
-Item* Inventory::TemplateOf(const std::string& id) const { return ItemDisplayManager::GetItem(id); }
+Item* Inventory::TemplateOf(const std::string& id) const { return ItemDisplayManager::FindItem(id); }
 
 void Inventory::PlayClipUsingGlobalAudio(const Asset<AudioClip>& clip) const { GlobalAudioSource::Play(clip); }
 

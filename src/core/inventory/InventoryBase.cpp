@@ -139,7 +139,13 @@ bool InventoryBase::MoveItem(int slotFrom, int slotTo) {
     RemoveItem(slotFrom, false);
     RemoveItem(slotTo, false);
     for (const ItemId& result : config->results) {
-        if (Item* made = CreateItem(result)) AddItem(*made);
+        if (Item* made = CreateItem(result)) {
+            AddItem(*made);
+        } else {
+            // The combination's content names an item that none has.
+            Faults::Report("InventoryBase.Combine",
+                           fmt::format("There is no item template with the id '{}'", result.Id));
+        }
     }
     return true;
 }
@@ -170,7 +176,10 @@ Item* InventoryBase::ItemOf(const ItemState& record) {
         const bool isSame = !record.ItemGuid.empty() && item->ObjectGuid() == record.ItemGuid;
         if (isSame && !_items.Contains(Ref(item))) return item;
     }
-    return CreateItem(record.Id);
+    Item* made = CreateItem(record.Id);
+    // A save from a game whose house had other items than this one.
+    if (!made) Log::Warning("The saved inventory holds an item '{}' that has no template; it is left out", record.Id);
+    return made;
 }
 
 }  // namespace tiptoe

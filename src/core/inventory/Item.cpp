@@ -24,7 +24,8 @@ void Item::Describe(Type<Item>& type) {
 void Item::OnCheckContent() {
     Localization::CheckPhrase(*this, itemName);
     if (!Owner().Get<Rigidbody>()) Mistake("an item needs a Rigidbody to be thrown");
-    if (!ItemDisplayManager::GetItem(id)) Mistake(fmt::format("no prefab with `resource: true` has the item '{}'", id));
+    if (!ItemDisplayManager::FindItem(id))
+        Mistake(fmt::format("no prefab with `resource: true` has the item '{}'", id));
 }
 
 bool Item::Use() {
@@ -45,11 +46,16 @@ const Asset<Sprite>& Item::Icon() {
     return inventoryIcon;
 }
 
-Item* ItemDisplayManager::GetItem(const std::string& id) {
+Item* ItemDisplayManager::FindItem(const std::string& id) {
     const List<Item*>& templates = PerRun<ItemTemplates>()._items;
-    if (const auto found = std::ranges::find(templates, id, &Item::id); found != templates.end()) return *found;
-    Log::Error("There is no item template with the id '{}'", id);
-    return nullptr;
+    const auto found = std::ranges::find(templates, id, &Item::id);
+    return found == templates.end() ? nullptr : *found;
+}
+
+Item* ItemDisplayManager::GetItem(const std::string& id) {
+    Item* item = FindItem(id);
+    if (!item) Faults::Report("ItemDisplayManager", fmt::format("There is no item template with the id '{}'", id));
+    return item;
 }
 
 Asset<Sprite> ItemDisplayManager::GetItemIcon(const std::string& id) {

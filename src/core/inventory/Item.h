@@ -36,8 +36,10 @@ public:
 /// The templates of the house's items: the prefabs marked `resource: true` that carry an `Item`.
 class ItemDisplayManager {
 public:
-    /// Null, and logged, for an identifier that none has.
+    /// Null, and a fault, for an identifier that none has.
     static Item* GetItem(const std::string& id);
+    /// Null for an identifier that none has.
+    static Item* FindItem(const std::string& id);
     static Asset<Sprite> GetItemIcon(const std::string& id);
 };
 

@@ -95,11 +95,13 @@ void SaveWalk::Save(Component& component, SaveDictionary& dictionary) {
 }
 
 void SaveWalk::Load(Component& component, const SaveDictionary& dictionary) {
-    Walk(StartAt(component, component.Owner().Name()), [&dictionary](const Visit& visit) {
+    Walk(StartAt(component, component.Owner().Name()), [&](const Visit& visit) {
         ISaveable* holder = visit.Holder();
         if (holder && holder->IsLoaded) return false;
         if (const std::string* guid = visit.Guid(); guid && guid->empty()) {
-            Log::Error("[{}.LoadObject] [{}] has no Guid assigned. WTF?!", kSaveSystemName, visit.path);
+            // Content that gives a saveable no Guid, nor has it drawn from its place, can never have it loaded.
+            component.Mistake(
+                fmt::format("[{}.LoadObject] [{}] has no Guid assigned. WTF?!", kSaveSystemName, visit.path));
             return false;
         }
         if (holder && holder->IsSave) LoadHolder(*holder, visit.path, dictionary);

@@ -48,7 +48,8 @@ private:
         }
         instance = found[0];
         if (found.Count() > 1) {
-            Log::Error(
+            // Two were made, by content or by code: a slip either way.
+            Faults::Report(
                 "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning "
                 "the scene might fix it.");
         } else {

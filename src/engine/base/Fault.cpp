@@ -46,16 +46,17 @@ void RaiseOutOfRange(long long index, size_t size) {
     throw Fault(fmt::format("index {} outside a list of {}", index, size));
 }
 
-void Faults::Report(std::string_view where, std::string_view what) {
+void Faults::Report(std::string_view where, std::string_view what) { Report(fmt::format("{}: {}", where, what)); }
+
+void Faults::Report(std::string_view line) {
     ++faultCount;
-    std::string line = fmt::format("{}: {}", where, what);
     auto& repeats = Repeats();
     if (const auto known = repeats.find(line); known != repeats.end()) {
         ++known->second;
         return;
     }
     Log::Error("{}", line);
-    if (repeats.size() < kMostRemembered) repeats.emplace(std::move(line), 0);
+    if (repeats.size() < kMostRemembered) repeats.emplace(line, 0);
 }
 
 void Faults::ReportRepeats() {

@@ -22,6 +22,8 @@ namespace Faults {
 
 /// Counts a fault that was survived, and logs it unless the same fault was logged already.
 void Report(std::string_view where, std::string_view what);
+/// The same with a line of its own, such as a message of a service.
+void Report(std::string_view line);
 /// Logs how often each fault recurred since it was logged, as the run ends.
 void ReportRepeats();
 /// Faults and content mistakes since the latest run began.

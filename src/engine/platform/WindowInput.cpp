@@ -52,6 +52,9 @@ WindowInput::WindowInput(SDL_Window* window, bool mouseIsFinger) : window(window
     // A touch must arrive once, as a finger, and a click once, as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL drops a click that comes within a few milliseconds of the window's focus, timed from when it reads the
+    // focus: a finger's first tap is never lost so.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, mouseIsFinger ? "1" : "0");
 }
 
 void WindowInput::Handle(const SDL_Event& event) {

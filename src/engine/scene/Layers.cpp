@@ -12,6 +12,20 @@ void Layer::Read(const Node& node, Reader& reader) {
     index = static_cast<int>(*number);
 }
 
+int LayerNamed(std::string_view name) {
+    const Node* named = Content::Yaml("project.yaml")["layers"].Find(name);
+    const auto number = named ? ParseNumber(named->Text()) : std::nullopt;
+    if (!number || *number < 0 || *number >= kLayerCount)
+        throw Fault(fmt::format("no layer \"{}\" in project.yaml", name));
+    return static_cast<int>(*number);
+}
+
+LayerMask LayerMask::Named(std::initializer_list<std::string_view> names) {
+    LayerMask mask;
+    for (const std::string_view name : names) mask = mask | Of(LayerNamed(name));
+    return mask;
+}
+
 std::string Layer::Print() const { return std::to_string(index); }
 
 void LayerMask::Read(const Node& node, Reader& reader) {

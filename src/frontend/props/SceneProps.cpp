@@ -114,7 +114,7 @@ void DisplayAnimation::Describe(Type<DisplayAnimation>& type) {
 void DisplayAnimation::OnCreate() {
     animator = Owner().Get<Animator>();
     if (!animationClip || !animator) {
-        Log::Error("Animator or AnimationClip is not assigned!");
+        Mistake("Animator or AnimationClip is not assigned!");
         return;
     }
     initialPosition = Owner().LocalPosition();

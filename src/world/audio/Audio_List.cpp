@@ -14,7 +14,7 @@ void Audio_List::Describe(Type<Audio_List>& type) {
 
 void Audio_List::PlayNameAudio(std::string_view name) {
     const auto entry = std::ranges::find(audioData, name, &Audio_List_Data::name);
-    if (entry == audioData.end()) return Log::Error("Audio with name {} not found in Audio List.", name);
+    if (entry == audioData.end()) return Mistake(fmt::format("Audio with name {} not found in Audio List.", name));
     Play(entry->clip, entry->volume);
 }
 

@@ -139,7 +139,7 @@ void SetLastPositionPlayer::Describe(Type<SetLastPositionPlayer>& type) {
 }
 
 void SetLastPositionPlayer::MoveWaypointToPlayer() {
-    if (!player) return Log::Error("Player reference is not set.");
+    if (!player) return Mistake("Player reference is not set.");
     const std::optional<Vec3> place = Navigation::Sample(player->Position(), maxDistance);
     if (!place) return Log::Warning("Could not find a position on the NavMesh within maxDistance.");
     Owner().SetPosition(*place);

@@ -70,10 +70,10 @@ void ChangeVertexColor::OnStart() {
 }
 
 void ChangeVertexColor::UpdateColor() {
-    if (meshFilters.empty()) return Log::Error("No mesh filters assigned.");
+    if (meshFilters.empty()) return Mistake("No mesh filters assigned.");
     for (const auto& renderer : meshFilters) {
         auto& vertices = renderer->EditMesh().vertices;
-        if (vertices.empty()) Log::Error("This mesh does not support vertex colors.");
+        if (vertices.empty()) Mistake("This mesh does not support vertex colors.");
         for (auto& vertex : vertices) {
             if (changeRedChannel) vertex.color.x = newColor.r;
             if (changeGreenChannel) vertex.color.y = newColor.g;

@@ -103,7 +103,7 @@ void RespawnTo::Describe(Type<RespawnTo>& type) {
 
 void RespawnTo::SpawnTo(int index) {
     constexpr float kDelay = 0.1f;
-    if (!spawnPoints.HasIndex(index)) return Log::Error("Invalid spawn point index!");
+    if (!spawnPoints.HasIndex(index)) return Mistake("Invalid spawn point index!");
     spawnPosition = spawnPoints[index]->Position();
     CallLater("SetPosition", kDelay);
 }

@@ -15,10 +15,9 @@
 namespace tiptoe {
 namespace {
 
-constexpr int kItemsLayer = 6;
-constexpr LayerMask kGround = LayerMask::Of(0);
+LayerMask Ground() { return LayerMask::Named({"Default"}); }
 /// What a box set down must not cut into: the scenery, the player and the parents.
-const LayerMask kObstacles = LayerMask::Of(0) | LayerMask::Of(7) | LayerMask::Of(8);
+LayerMask Obstacles() { return LayerMask::Named({"Default", "Player", "Npc"}); }
 /// The ray down meets a box's top, not its edge, when the upward part of the surface's normal is above this.
 constexpr float kFlatTop = 0.7f;
 /// The share of its edge that the room test looks at on top of another box, which it may stand turned on. On the
@@ -136,7 +135,7 @@ void Carryable::Lift() {
     // A trigger, so that it shoves nothing aside, and on the items' layer, so that it never shoves him; the hand still
     // finds it under the crosshair, which is how he sets it down.
     collider->SetTrigger(true);
-    Owner().SetLayer(kItemsLayer);
+    Owner().SetLayer(LayerNamed("Items"));
     obstacle->SetCarving(false);
 }
 
@@ -144,7 +143,7 @@ void Carryable::Hold(const Object& eyes) {
     // Along the line of sight, so that the crosshair stays on it, and drawn in before a wall rather than through it.
     float distance = holdDistance;
     if (const auto wall =
-            Physics::Raycast(eyes.Position(), eyes.Forward(), holdDistance + size / 2, kObstacles, Triggers::Ignore))
+            Physics::Raycast(eyes.Position(), eyes.Forward(), holdDistance + size / 2, Obstacles(), Triggers::Ignore))
         distance = std::max(wall->distance - size / 2, kClosestHold);
     Owner().SetPosition(eyes.Position() + eyes.Forward() * distance - kUp * (size * kBelowSight));
     Owner().SetRotation(Heading(eyes.Forward()));
@@ -153,7 +152,7 @@ void Carryable::Hold(const Object& eyes) {
 bool Carryable::FindSpot(const Object& eyes, Vec3& position, Quat& rotation) const {
     const Vec3 ahead = Normalized(Flat(eyes.Forward()));
     const Vec3 above = eyes.Position() + ahead * setDownDistance;
-    const std::optional<RayHit> ground = Physics::Raycast(above, -kUp, kInfinity, kGround, Triggers::Ignore);
+    const std::optional<RayHit> ground = Physics::Raycast(above, -kUp, kInfinity, Ground(), Triggers::Ignore);
     if (!ground) return false;
 
     const Object* below = ground->object;
@@ -163,9 +162,9 @@ bool Carryable::FindSpot(const Object& eyes, Vec3& position, Quat& rotation) con
 
     const Vec3 middle = position + kUp * (size / 2);
     // Not through a wall or a fence, nor into anything.
-    if (Physics::Linecast(eyes.Position(), middle, kObstacles, Triggers::Ignore)) return false;
+    if (Physics::Linecast(eyes.Position(), middle, Obstacles(), Triggers::Ignore)) return false;
     std::vector<Collider*> found;
-    Physics::OverlapBox(found, Bounds::Around(middle, Vec3(size * (onBox ? kCore : kAlmostAll))), kObstacles,
+    Physics::OverlapBox(found, Bounds::Around(middle, Vec3(size * (onBox ? kCore : kAlmostAll))), Obstacles(),
                         Triggers::Ignore);
     return found.empty();
 }
@@ -180,7 +179,7 @@ bool Carryable::SetDown(const Object& eyes) {
 
 void Carryable::Drop() {
     const Vec3 held = Owner().Position() + kUp * (size / 2);
-    const std::optional<RayHit> ground = Physics::Raycast(held, -kUp, kInfinity, kGround, Triggers::Ignore);
+    const std::optional<RayHit> ground = Physics::Raycast(held, -kUp, kInfinity, Ground(), Triggers::Ignore);
     Rest(ground ? ground->point : Owner().Position(), Owner().Rotation());
     _targetInteraction->ForceClose();
 }
@@ -237,7 +236,7 @@ void Carryable::PutAside(const NavAgent& walker) {
     collider->SetTrigger(true);
     for (Carryable* box : above) {
         const Vec3 middle = box->Owner().Position() + kUp * (box->size / 2);
-        const std::optional<RayHit> ground = Physics::Raycast(middle, -kUp, kInfinity, kGround, Triggers::Ignore);
+        const std::optional<RayHit> ground = Physics::Raycast(middle, -kUp, kInfinity, Ground(), Triggers::Ignore);
         if (ground) box->sliding.Restart(*box, box->Slide(ground->point));
     }
     collider->SetTrigger(false);
@@ -270,15 +269,15 @@ std::optional<Vec3> Carryable::SpotAside(const NavAgent& walker) const {
         for (int i = 0; i < kAsideDirections; ++i) {
             const float angle = Radians(360.f * static_cast<float>(i) / kAsideDirections);
             const Vec3 above = foot + Vec3(std::sin(angle), 0, std::cos(angle)) * ring + kUp * size;
-            const std::optional<RayHit> ground = Physics::Raycast(above, -kUp, 2 * size, kGround, Triggers::Ignore);
+            const std::optional<RayHit> ground = Physics::Raycast(above, -kUp, 2 * size, Ground(), Triggers::Ignore);
             if (!ground || std::abs(ground->point.y - foot.y) > kAsideStep || ground->normal.y < kFlatTop ||
                 (ground->object && ground->object->Get<Carryable>()))
                 continue;
             const float offTheWay = DistanceToWay(ground->point, way);
             if (offTheWay <= farthest) continue;
             const Vec3 there = ground->point + kUp * (size / 2);
-            if (Physics::Linecast(middle, there, kObstacles, Triggers::Ignore)) continue;
-            Physics::OverlapBox(found, Bounds::Around(there, Vec3(size * kAlmostAll)), kObstacles, Triggers::Ignore);
+            if (Physics::Linecast(middle, there, Obstacles(), Triggers::Ignore)) continue;
+            Physics::OverlapBox(found, Bounds::Around(there, Vec3(size * kAlmostAll)), Obstacles(), Triggers::Ignore);
             if (!found.empty()) continue;
             best = ground->point;
             farthest = offTheWay;

@@ -10,7 +10,6 @@
 namespace tiptoe {
 namespace {
 
-constexpr int kOpenCurtainLayer = 3, kClosedCurtainLayer = 2;
 constexpr float kFanRampSeconds = 2;
 
 void Shade(ChangeColorMaterial& shadow, bool isOwnOpen, bool isOtherOpen) {
@@ -56,8 +55,8 @@ void CurtainTriggerController::OnDisable() {
 }
 
 void CurtainTriggerController::Follow(Interactable& curtain, Ref<Object> volume) {
-    curtain.OnOpen.Add(this, [volume] { volume->SetLayer(kOpenCurtainLayer); });
-    curtain.OnClose.Add(this, [volume] { volume->SetLayer(kClosedCurtainLayer); });
+    curtain.OnOpen.Add(this, [volume] { volume->SetLayer(LayerNamed("Ghost")); });
+    curtain.OnClose.Add(this, [volume] { volume->SetLayer(LayerNamed("IgnoreRaycast")); });
 }
 
 void CurtainTriggerController::Report(bool entered) {

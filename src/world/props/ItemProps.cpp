@@ -12,11 +12,7 @@
 #include "world/environment/SwitchFollowers.h"
 
 namespace tiptoe {
-namespace {
-
-constexpr int kIgnoreRaycastLayer = 2, kItemsLayer = 6, kPlayerLayer = 7;
-
-}  // namespace
+namespace {}  // namespace
 
 void MeatinMicrowave::Describe(Type<MeatinMicrowave>& type) {
     using T = MeatinMicrowave;
@@ -44,7 +40,7 @@ void UpdateStateItemAfterTake::ComeLoose() {
     Log::Info("{}", event);
     AdsManager::Analytics(event);
     Owner().Require<Rigidbody>().SetKinematic(false);
-    Owner().SetLayer(kItemsLayer);
+    Owner().SetLayer(LayerNamed("Items"));
     if (auto* look = Owner().Get<FrenselController>()) {
         look->SwitchToLight();
         look->SetEnabled(false);
@@ -82,8 +78,8 @@ bool SpillWhenTurned::HasRoom() {
     const Collider* own = contents->Get<Collider>();
     if (!own) return true;
     // The child who holds it is no obstacle.
-    Physics::OverlapBox(overlapping, own->WorldBounds(),
-                        ~(LayerMask::Of(kIgnoreRaycastLayer) | LayerMask::Of(kPlayerLayer)), Triggers::Ignore);
+    Physics::OverlapBox(overlapping, own->WorldBounds(), ~LayerMask::Named({"IgnoreRaycast", "Player"}),
+                        Triggers::Ignore);
     return std::ranges::all_of(overlapping,
                                [this](const Collider* other) { return other->Owner().IsInside(*contents); });
 }

@@ -121,6 +121,7 @@ TEST_F(Carrying, ItemsMoveToEmptySlotsAndCombineInEitherOrder) {
     EXPECT_TRUE(Pockets().MoveItem(0, 1));
     EXPECT_EQ(Slots(), "Hose ...TestBall ....");
     EXPECT_TRUE(run.Logged("no item template with the id 'NoSuchItem'"));
+    EXPECT_EQ(run.TakeFaults(), 1);
 }
 
 TEST_F(Carrying, SavedSlotsFillWhatTheyCan) {
@@ -134,6 +135,7 @@ TEST_F(Carrying, SavedSlotsFillWhatTheyCan) {
     };
     load({{"NoSuchItem", "a", 1}, {"TestKey", "gone", 5}});
     EXPECT_EQ(Slots(), ".TestKey .......");
+    EXPECT_TRUE(run.Logged("holds an item 'NoSuchItem' that has no template"));
     EXPECT_EQ(Pockets().Items()[1]->usageCount.Value, 5);
     EXPECT_TRUE(run["/Test Key"].IsActive()) << "the saved key was another one, made anew from its template";
     EXPECT_EQ(Bar().SelectedSlot(), 0);

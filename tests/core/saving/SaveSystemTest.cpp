@@ -73,6 +73,7 @@ TEST_F(Saving, AnEmptyGuidIsDrawnOnceAndCannotBeLoaded) {
     run.OpenText("[{ name: Fresh, SaveTest: }]");
     System().LoadObject(Values());
     EXPECT_TRUE(run.Logged("[Brambleton.SavingSystem.SaveSystem.LoadObject] [Fresh.intValue] has no Guid assigned."));
+    EXPECT_GE(run.TakeFaults(), 1);
 }
 
 TEST_F(Saving, AnObjectThatLeftItsParentAndOneThatWasDestroyedStaySo) {

@@ -97,6 +97,12 @@ TEST_F(WindowTest, AsAPhoneTheMouseIsAFinger) {
     EXPECT_TRUE(Input::Pointers()[0].IsFinger());
     EXPECT_TRUE(Sees("mousemove --window %1 300 100 mouseup --window 0 1", Input::PrimaryUp));
     EXPECT_THAT(Input::PointerPosition(), IsNear(Vec2(300, 380), 1));
+
+    // A tap that comes with the focus, as the one above may on a busy machine, is a tap too.
+    ASSERT_TRUE(Sees("windowunmap --sync %1", [] { return !Application::HasFocus(); }));
+    EXPECT_TRUE(Sees("windowmap --sync %1 windowfocus --sync %1 mousemove --window %1 100 100 mousedown --window 0 1",
+                     Input::PrimaryDown));
+    EXPECT_TRUE(Sees("mouseup --window 0 1", Input::PrimaryUp));
 }
 
 }  // namespace

@@ -76,6 +76,13 @@ TEST(Scene, AFaultThatRecursEveryFrameIsCountedEachTimeAndLoggedOnce) {
     EXPECT_EQ(lines("on /B: index"), 5);
 }
 
+TEST(Scene, CodeNamesLayersAsTheProjectNumbersThem) {
+    ProbeRun run(kTwo, {{"project.yaml", "layers: { Default: 0, Player: 9, Npc: 4 }"}});
+    EXPECT_EQ(LayerNamed("Player"), 9);
+    EXPECT_EQ(LayerMask::Named({"Default", "Npc"}), LayerMask::Of(0) | LayerMask::Of(4));
+    EXPECT_THROW(LayerNamed("Attic"), Fault);
+}
+
 TEST(Scene, AComponentDisabledInMidFrameIsSkipped) {
     ProbeRun run(kTwo);
     run("A").onUpdate = [&] { run("B").SetEnabled(!run("B").IsEnabled()); };

@@ -94,6 +94,7 @@ TEST(SoundComponents, NamedAndRandomClips) {
     run.Get<Audio_List>().PlayNameAudio("Open");
     run.Get<Audio_List>().PlayNameAudio("Shut");
     EXPECT_TRUE(run.Logged("Audio with name Shut not found in Audio List."));
+    EXPECT_EQ(run.TakeFaults(), 1);
     EXPECT_EQ(run.Get<AudioSource>("Gate").clip.Name(), "GateOpen");
     EXPECT_EQ(run.Get<AudioSource>("Gate").volume, 0.4f);
 
