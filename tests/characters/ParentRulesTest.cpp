@@ -129,6 +129,10 @@ TEST_F(ParentRules, ASearchPassesOverAClosetThatStandsOpenAndOpensOneThatIsShut)
     mom.lastPlaceSawPlayer = "Mainroom";
     // Only the closet matters here, not the child at his desk beside it.
     mom.isPractice = true;
+    // The search goes on to a point drawn at random, which must not be a closet passed over in its turn.
+    for (size_t i = 1; i < mom.closetDoors.size(); ++i) {
+        for (const Ref<Interactable>& door : mom.closetDoors[i].doors) door->NpcForceClose();
+    }
     for (const bool open : {true, false}) {
         for (const Ref<Interactable>& door : doors) open ? door->NpcForceOpen() : door->NpcForceClose();
         run.Play(1);

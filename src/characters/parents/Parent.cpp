@@ -256,8 +256,9 @@ void Parent::GoToRandomWayPointSeek() {
     }
     const auto [first, last] =
         RowFor(traits.seekTable, &ParentTraits::SeekRow::places, lastPlaceSawPlayer).ranges.at(countPointsChecked);
-    GoToRandomWaypoint(first, last + 1);
+    // Counted before she goes, so that a closet passed over on the way takes back this very count.
     ++countPointsChecked;
+    GoToRandomWaypoint(first, last + 1);
 }
 
 void Parent::LogicMovement() {
