@@ -110,10 +110,32 @@ Condition TextShown(std::string part, std::string widget) {
 
 Verdict AllLegible() {
     std::vector<std::string> troubles;
-    for (const auto& [object, text, trouble] : Ui::VisibleTexts()) {
-        if (!trouble.empty()) troubles.push_back(fmt::format("\"{}\" on {} {}", text, object->Path(), trouble));
+    for (const Ui::VisibleText& shown : Ui::VisibleTexts()) {
+        if (!shown.trouble.empty()) {
+            troubles.push_back(fmt::format("\"{}\" on {} {}", shown.text, shown.object->Path(), shown.trouble));
+        }
     }
     if (troubles.empty()) return {true, "every text is legible"};
+    return {false, fmt::to_string(fmt::join(troubles, "; "))};
+}
+
+/// Two texts on the screen that stand one over the other hide each other, whichever is drawn on top. A panel that
+/// covers the play hides what is under it on purpose: ask this where the play is in view.
+Verdict AllApart() {
+    constexpr float kTouching = 1;
+    const auto overlap = [&](const Area& one, const Area& other) {
+        return !one.IsEmpty() && !other.IsEmpty() && !one.Within(other).Inset(kTouching).IsEmpty();
+    };
+    std::vector<std::string> troubles;
+    const std::vector<Ui::VisibleText> texts = Ui::VisibleTexts();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t k = i + 1; k < texts.size(); ++k) {
+            if (!overlap(texts[i].area, texts[k].area)) continue;
+            troubles.push_back(fmt::format("\"{}\" on {} overlaps \"{}\" on {}", texts[i].text, texts[i].object->Path(),
+                                           texts[k].text, texts[k].object->Path()));
+        }
+    }
+    if (troubles.empty()) return {true, "no two texts overlap"};
     return {false, fmt::to_string(fmt::join(troubles, "; "))};
 }
 
@@ -142,6 +164,7 @@ Condition ParseTest(const Game& game, Words& words) {
                         words.Accept("in") ? std::optional(words.Number("seconds")) : std::nullopt);
     }
     if (words.Accept("legible")) return AllLegible;
+    if (words.Accept("apart")) return AllApart;
     if (words.Accept("object")) {
         return ObjectIs("there", words.Text("an object"), [](auto& path) { return FindObject(path, true) != nullptr; });
     }

@@ -5,8 +5,8 @@ namespace tiptoe::playtest {
 const VerbList& AllVerbs() {
     static const VerbList all = [] {
         VerbList verbs;
-        for (auto family :
-             {SetUpVerbs, KeyVerbs, PointerVerbs, WalkVerbs, CheckVerbs, ReadVerbs, ShortcutVerbs, ViewVerbs}) {
+        for (auto family : {SetUpVerbs, KeyVerbs, PointerVerbs, WalkVerbs, CheckVerbs, ReadVerbs, HandVerbs,
+                            ShortcutVerbs, ViewVerbs}) {
             std::ranges::copy(family(), std::back_inserter(verbs));
         }
         return verbs;

@@ -36,6 +36,7 @@ VerbList PointerVerbs();
 VerbList WalkVerbs();
 VerbList CheckVerbs();
 VerbList ReadVerbs();
+VerbList HandVerbs();
 VerbList ShortcutVerbs();
 VerbList ViewVerbs();
 

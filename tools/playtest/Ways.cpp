@@ -15,8 +15,6 @@ constexpr float kNearEnough = 0.6f, kHighestMark = 2;
 /// Where he might stand to use a thing.
 constexpr float kStandingDistances[] = {0.7f, 1, 1.3f, 0.45f};
 constexpr int kStandingDirections = 16;
-/// For a thing that he could only see in another posture.
-constexpr float kStandingEyes = 1.15f, kCrouchingEyes = 0.6f;
 /// Metres of walking that it is worth to stand a metre nearer.
 constexpr float kNearnessWorth = 1.5f;
 
@@ -163,6 +161,24 @@ Way WayTo(const Pilot& pilot, const Object& object) {
         }
     }
     throw Failure("no way on foot leads to where {} is in sight", object.Path());
+}
+
+std::vector<Vec3> SpotsNear(const Pilot& pilot, Vec3 point, float reach) {
+    constexpr float kSpacing = 0.25f;
+    const int across = static_cast<int>(reach / kSpacing);
+    std::vector<Vec3> spots;
+    for (int x = -across; x <= across; ++x) {
+        for (int z = -across; z <= across; ++z) {
+            const Vec3 offset = Vec3(x, 0, z) * kSpacing;
+            if (Length(offset) > reach) continue;
+            const std::optional<Vec3> floor = FloorUnder(point + offset + kUp * kStride, kSpacing / 2);
+            if (!floor || Length(Flat(*floor - point)) > reach || !HasRoom(pilot, *floor)) continue;
+            const bool seen =
+                std::ranges::any_of(spots, [&](Vec3 spot) { return Distance(spot, *floor) < kSpacing / 2; });
+            if (!seen && CompleteWay(pilot.Feet(), *floor)) spots.push_back(*floor);
+        }
+    }
+    return spots;
 }
 
 bool FindDetour(const Pilot& pilot, Way& way) {

@@ -6,6 +6,9 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipBuffers.h"
 #include "engine/base/Log.h"
@@ -26,6 +29,27 @@ float TrebleGain(float cutoff) {
     const float ratio = kFilterReference / std::max(cutoff, 100.f);
     return 1 / std::hypot(1.f, ratio * ratio);
 }
+
+/// While it lives, what is written to the terminal's error stream goes nowhere. The sound libraries tell of every
+/// device they try and fail in lines of their own, which mean nothing to a player.
+class QuietErrors {
+public:
+    QuietErrors() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietErrors() {
+        if (saved < 0) return;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    int saved;
+};
 
 }  // namespace
 
@@ -49,8 +73,12 @@ struct AudioOutput::Device {
 };
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenSpeakers() {
-    std::unique_ptr<AudioOutput> output = Device::Open(alcOpenDevice(nullptr), nullptr);
-    if (!output) Log::Info("No sound device: playing in silence");
+    std::unique_ptr<AudioOutput> output;
+    {
+        const QuietErrors quiet;
+        output = Device::Open(alcOpenDevice(nullptr), nullptr);
+    }
+    if (!output) Log::Warning("No sound device was found, so the game plays without sound");
     return output;
 }
 

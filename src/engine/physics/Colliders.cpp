@@ -8,10 +8,21 @@ namespace tiptoe {
 void BoxCollider::Describe(Type<BoxCollider>& type) {
     type.Base<Collider>();
     type.Property("center", &BoxCollider::Center, &BoxCollider::SetCenter);
-    type.Property("size", &BoxCollider::Size, &BoxCollider::SetSize);
+    type.Property("size", &BoxCollider::Size, &BoxCollider::SetSize).Field("fitsModel", &BoxCollider::fitsModel);
 }
 
-void BoxCollider::BuildShape(bullet::Shape& shape) const { shape.AddBox(center, size); }
+void BoxCollider::OnCheckContent() {
+    if (fitsModel && !Owner().Get<MeshSource>())
+        Mistake("a BoxCollider that fits its model needs a mesh on the same object");
+}
+
+void BoxCollider::BuildShape(bullet::Shape& shape) const {
+    std::vector<Vec3> corners;
+    if (MeshSource* source = fitsModel ? Owner().Get<MeshSource>() : nullptr) source->AppendTriangles(corners);
+    Bounds box = Bounds::Around(center, size);
+    for (const Vec3& corner : corners) box.Include(corner);
+    shape.AddBox(box.Center(), box.Size());
+}
 
 namespace {
 

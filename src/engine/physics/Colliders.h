@@ -14,12 +14,16 @@ public:
     Vec3 Size() const { return size; }
     void SetSize(Vec3 value) { Resize(size, value); }
 
+    void OnCheckContent() override;
+
 private:
     Vec3 ClosestLocalPoint(Vec3 local) const override;
     void BuildShape(bullet::Shape& shape) const override;
 
     Vec3 center{0};
     Vec3 size{1};
+    /// The box grows to take in the model drawn on the same object, so that the whole of what shows can be touched.
+    bool fitsModel = false;
 };
 
 /// Several boxes that count as one collider: a table's top and legs, the walls of a closet.

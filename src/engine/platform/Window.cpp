@@ -128,8 +128,30 @@ void Window::Handle(const SDL_WindowEvent& event) {
 }
 
 void Window::ToggleFullScreen() {
-    const bool isFull = SDL_GetWindowFlags(surface.Handle()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(surface.Handle(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The system's own full screen asks a window manager to resize the window; without one the window keeps its size
+    // while the game is told that it has the display's, and the picture is cut off. Resizing it ourselves works
+    // either way.
+    SDL_Window* handle = surface.Handle();
+    if (windowed) {
+        SDL_SetWindowBordered(handle, SDL_TRUE);
+        SDL_SetWindowSize(handle, windowed->width, windowed->height);
+        SDL_SetWindowPosition(handle, windowed->x, windowed->y);
+        windowed.reset();
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(handle), &display) != 0) {
+        Log::Warning("Cannot go full screen: {}", SDL_GetError());
+        return;
+    }
+    Windowed was{};
+    SDL_GetWindowPosition(handle, &was.x, &was.y);
+    SDL_GetWindowSize(handle, &was.width, &was.height);
+    windowed = was;
+    SDL_SetWindowBordered(handle, SDL_FALSE);
+    SDL_SetWindowPosition(handle, display.x, display.y);
+    SDL_SetWindowSize(handle, display.w, display.h);
+    SDL_RaiseWindow(handle);
 }
 
 }  // namespace tiptoe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/platform/GlSurface.h"
@@ -45,6 +46,12 @@ private:
     void ToggleFullScreen();
 
     bool touch;
+    /// Full screen is a borderless window over the whole display, which the window's size and so the picture follow
+    /// with or without a window manager. Null while windowed.
+    struct Windowed {
+        int x, y, width, height;
+    };
+    std::optional<Windowed> windowed;
     GlSurface surface;
     Rumbler rumbler;
     WindowInput input;

@@ -25,6 +25,7 @@ public:
     void Paint(Painter& painter) override;
     std::string TextTrouble() override;
     std::string_view ShownText() const override { return text; }
+    Area TextArea() override { return Block().InkArea(padding.Inside(Frame().area)); }
 
 private:
     template <auto group, auto field>

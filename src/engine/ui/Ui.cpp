@@ -80,7 +80,8 @@ std::vector<VisibleText> VisibleTexts() {
         for (UiElement* element : canvas->Elements()) {
             if (element->ShownText().empty() || VisiblePart(*element).IsEmpty()) continue;
             const std::string trouble = LeavesScreen(*element) ? "leaves the screen" : element->TextTrouble();
-            texts.push_back({&element->Owner(), std::string(element->ShownText()), trouble});
+            const Area area = canvas->IsInWorld() ? Area{} : element->Frame().placement.Bounds(element->TextArea());
+            texts.push_back({&element->Owner(), std::string(element->ShownText()), trouble, area});
         }
     }
     return texts;

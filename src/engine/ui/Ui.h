@@ -34,6 +34,8 @@ struct VisibleText {
     Object* object;
     std::string text;
     std::string trouble;  ///< It lacks glyphs, does not fit or leaves the screen; empty when all is well.
+    /// Where its lines stand on the screen; empty for a text in the world.
+    Area area;
 };
 std::vector<VisibleText> VisibleTexts();
 

@@ -62,6 +62,8 @@ public:
     /// What is wrong with the text that it shows, or nothing.
     virtual std::string TextTrouble() { return {}; }
     virtual std::string_view ShownText() const { return {}; }
+    /// Where in its own space the shown text stands.
+    virtual Area TextArea() { return Frame().area; }
 
 protected:
     /// Has the canvases arranged again before they are next needed.

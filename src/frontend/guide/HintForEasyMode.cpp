@@ -150,7 +150,8 @@ void HintForEasyMode::IndexIncreaser() {
 }
 
 void HintForEasyMode::ShowNextHint() {
-    if (IsPractice()) SetNewHint();
+    // Without the guide the house is free: showing a task would take the later tasks' things out of reach again.
+    if (Active()) SetNewHint();
 }
 
 void HintForEasyMode::JustOpenPanel() {

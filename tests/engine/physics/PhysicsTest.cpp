@@ -121,6 +121,19 @@ TEST(PhysicsQueries, AMeshStopsRaysFromItsFrontAndHoldsBodies) {
     EXPECT_NEAR(run["Box"].Position().y, 0.1f, 0.01f);
 }
 
+TEST(PhysicsQueries, ABoxThatFitsItsModelTakesInAllOfItAndNeverLess) {
+    // The sheet runs from 0 to 1 on x and z, scaled by 2; the boxes are far smaller, and the second one reaches below.
+    PhysicsRun run(R"(
+- { name: Fitted, scale: [2, 1, 2], BoxCollider: { size: [0.1, 0.1, 0.1], fitsModel: true }, Sheet: {} }
+- { name: Deep, position: [5, 0, 0], BoxCollider: { center: [0.5, -1, 0.5], size: [0.1, 1, 0.1], fitsModel: true }, Sheet: {} }
+- { name: Unfitted, position: [10, 0, 0], BoxCollider: { size: [0.1, 0.1, 0.1] }, Sheet: {} }
+)");
+    EXPECT_EQ(NameOf(Physics::Raycast({1.9f, 1, 1.9f}, -kUp)), "Fitted") << "the model's far corner";
+    EXPECT_EQ(NameOf(Physics::Raycast({-0.2f, 1, 1}, -kUp)), "nothing") << "nothing beyond the model";
+    EXPECT_EQ(NameOf(Physics::Raycast({5.5f, -1.4f, -1}, kForward)), "Deep") << "the box below the model stays";
+    EXPECT_EQ(NameOf(Physics::Raycast({10.5f, 1, 0.5f}, -kUp)), "nothing");
+}
+
 constexpr const char* kZone = R"(
 - { name: Zone, BoxCollider: { size: [2, 2, 2], isTrigger: true }, Witness: {} }
 - { name: Other Zone, position: [1, 0, 0], BoxCollider: { isTrigger: true, moves: true } }

@@ -51,6 +51,22 @@ TEST(TextBlock, ShapesHindi) {
     EXPECT_EQ(conjunct.Glyphs().size(), 1u);
 }
 
+TEST(TextBlock, DrawsChineseAndJapaneseAsLargeBesideLatinAsTheirOwnFaceWould) {
+    // How tall each glyph is drawn, in ems: its field less the margin on either side.
+    TextBlock block;
+    block.Set("H国あ", {});
+    ASSERT_EQ(block.Glyphs().size(), 3u);
+    std::vector<float> heights;
+    for (const ShapedGlyph& glyph : block.Glyphs()) {
+        const DistanceField field = glyph.font->FieldOf(glyph.index);
+        heights.push_back((field.height - 2 * DistanceField::kSpread) / Font::kTexelsPerEm);
+    }
+    // Unscaled, an ideograph is only 1.11 times as tall as the rounded face's H, and a kana 1.08 times.
+    EXPECT_GT(heights[1] / heights[0], 1.18f);
+    EXPECT_GT(heights[2] / heights[0], 1.14f);
+    EXPECT_GT(block.Glyphs()[1].advance, 1.05f) << "an ideograph's box grows with it";
+}
+
 TEST(TextBlock, SkipsAMissingFontAndNamesWhatItCannotShow) {
     TestRun run;
     FontChain fonts({{"No Such Typeface"}, {"Noto Sans"}});

@@ -105,6 +105,9 @@ TEST_F(GuideTest, SwitchedOffItLeavesPracticeToTheHintButton) {
     guide.StartMakingEasyModeHint();
     run.Play(1);
     EXPECT_TRUE(Shown("Hint Button") && !Shown("Guide Panel") && !Shown("Cupboard/Hint Marker"));
+    // As the opening ends, the card is shown again; without the guide nothing is, and nothing is kept back.
+    guide.ShowNextHint();
+    EXPECT_TRUE(Usable("Cupboard") && Usable("Drawer") && !Shown("Guide Panel"));
     run.Get<UnlockHelperEasyMode>("Guide").hasBulb(true);
     EXPECT_FALSE(guide.hasBulb);
     EXPECT_TRUE(run.Logged("<color=red>False</color>"));

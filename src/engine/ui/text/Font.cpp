@@ -123,6 +123,13 @@ std::unique_ptr<Font> Font::Open(const std::string& family, float thickening) {
 
 bool Font::Has(char32_t character) const { return FT_Get_Char_Index(handles->face, character) != 0; }
 
+float Font::CapitalHeight() const {
+    const FT_Face face = handles->face;
+    const FT_UInt glyph = FT_Get_Char_Index(face, U'H');
+    if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return 0;
+    return scale * face->glyph->metrics.height / face->units_per_EM;
+}
+
 void Font::Shape(std::u32string_view text, std::size_t begin, std::size_t end, std::vector<ShapedGlyph>& glyphs) const {
     hb_buffer_t* buffer = handles->buffer.get();
     hb_buffer_clear_contents(buffer);
@@ -135,7 +142,7 @@ void Font::Shape(std::u32string_view text, std::size_t begin, std::size_t end, s
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-    const float emsPerUnit = 1.0f / handles->face->units_per_EM;
+    const float emsPerUnit = scale / handles->face->units_per_EM;
     for (unsigned i = 0; i < count; ++i) {
         glyphs.push_back({this, infos[i].codepoint, infos[i].cluster, positions[i].x_advance * emsPerUnit,
                           Vec2(positions[i].x_offset, positions[i].y_offset) * emsPerUnit});
@@ -145,7 +152,7 @@ void Font::Shape(std::u32string_view text, std::size_t begin, std::size_t end, s
 DistanceField Font::FieldOf(std::uint32_t glyph) const {
     const FT_Face face = handles->face;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return {};
-    Flattener flattener{kTexelsPerEm / face->units_per_EM};
+    Flattener flattener{kTexelsPerEm * scale / face->units_per_EM};
     const FT_Outline_Funcs steps{Flattener::MoveTo, Flattener::LineTo, Flattener::ConicTo, Flattener::CubicTo, 0, 0};
     FT_Outline_Decompose(&face->glyph->outline, &steps, &flattener);
     return FieldOfOutline(flattener.edges);
@@ -155,15 +162,22 @@ FontChain& FontChain::Standard() {
     static FontChain chain({{"Comfortaa", 0.014f},
                             {"Noto Sans", 0},
                             {"Noto Sans Devanagari", 0},
-                            {"WenQuanYi Micro Hei", 0.014f},
+                            {"WenQuanYi Micro Hei", 0.014f, true},
                             {"Noto Sans Symbols2", 0}});
     return chain;
+}
+
+void FontChain::Add(const Family& family) {
+    std::unique_ptr<Font>& font = fonts.emplace_back(Font::Open(family.name, family.thickening));
+    if (!font || !family.matchCapitals || !fonts.front()) return;
+    const float first = fonts.front()->CapitalHeight(), own = font->CapitalHeight();
+    if (first > 0 && own > 0) font->SetScale(first / own);
 }
 
 const Font* FontChain::FontFor(char32_t character) {
     const Font* first = nullptr;
     for (std::size_t i = 0; i < families.size(); ++i) {
-        if (i == fonts.size()) fonts.push_back(Font::Open(families[i].name, families[i].thickening));
+        if (i == fonts.size()) Add(families[i]);
         if (!fonts[i]) continue;
         if (character < U' ' || fonts[i]->Has(character)) return fonts[i].get();
         if (!first) first = fonts[i].get();

@@ -37,6 +37,11 @@ public:
     DistanceField FieldOf(std::uint32_t glyph) const;
     /// Ems added around every stroke, which evens out the weight of faces that stand in one line.
     float Thickening() const { return thickening; }
+    /// The height of its capital H in ems as drawn, or 0 without one.
+    float CapitalHeight() const;
+    /// How much larger than its own em it is drawn: a face of another script is sized to stand beside the first one.
+    float Scale() const { return scale; }
+    void SetScale(float value) { scale = value; }
 
 private:
     struct Handles;
@@ -44,6 +49,7 @@ private:
 
     std::unique_ptr<Handles> handles;
     float thickening;
+    float scale = 1;
 };
 
 /// Typefaces in order of preference, each opened when a character first needs it.
@@ -52,6 +58,10 @@ public:
     struct Family {
         std::string name;
         float thickening = 0;
+        /// Drawn so large that its capitals are as tall as the first family's. A face made for another script sizes
+        /// its own letters to its Latin ones; matched so, they stand beside the first face's letters as they would
+        /// beside its own, not visibly smaller.
+        bool matchCapitals = false;
     };
 
     explicit FontChain(std::vector<Family> families) : families(std::move(families)) {}
@@ -62,6 +72,7 @@ public:
     void Shape(std::u32string_view text, std::vector<ShapedGlyph>& glyphs);
 
 private:
+    void Add(const Family& family);
     const Font* FontFor(char32_t character);
 
     std::vector<Family> families;

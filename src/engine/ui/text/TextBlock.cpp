@@ -94,6 +94,20 @@ void TextBlock::Fit(Vec2 room) {
     FitsAt(fitting, room);
 }
 
+Area TextBlock::InkArea(const Area& area) {
+    Fit(area.Size());
+    const Vec2 share = ShareOf(format.align);
+    const float top = area.high.y - (area.Size().y - extent.y) * (1 - share.y);
+    float left = area.high.x, right = area.low.x;
+    for (const Line& line : lines) {
+        const float start = area.low.x + (area.Size().x - line.width * size) * share.x;
+        left = std::min(left, start);
+        right = std::max(right, start + line.width * size);
+    }
+    if (right < left) return {};
+    return {{left, top - extent.y}, {right, top}};
+}
+
 void TextBlock::PaintPass(Painter& painter, const Area& area, Color color, float grow, bool tagColors) const {
     const Vec2 share = ShareOf(format.align);
     float baseline = area.high.y - (area.Size().y - extent.y) * (1 - share.y) - kAscent * size;

@@ -50,6 +50,8 @@ public:
     float FittedSize() const { return size; }
     std::vector<std::string> Lines() const;
 
+    /// Where in `area` its lines stand once fitted to it: the box round the ink of every line.
+    Area InkArea(const Area& area);
     /// Why it cannot be read in full in a room, or nothing.
     std::string Trouble(Vec2 room);
     /// The characters that no font has.
