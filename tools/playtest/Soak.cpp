@@ -163,11 +163,22 @@ public:
         const int choice = Below(kDifficulties);
         isTouch = Below(4) == 0;
         if (isTouch) Try("touch on");
-        if (Below(2) == 0) PlayPranks();
+        const bool pranks = Below(2) == 0;
         game.Open(Scenes::Names().front());
         const std::string ready = "and not visible \"Fake Loading\" and no active \"Loading Overlay\"";
         const auto onward = [this] { return Try("until visible Continue within 30") && Try("click Continue"); };
-        onward();
+        // A first start asks for his age and who plays, and its Continue lets the menu in.
+        if (Try("until visible \"Age Continue\" within 3")) {
+            Try(fmt::format("click \"Age {}\"", Below(4)));
+            if (Below(2)) Try("click \"Gender Choice\"") && Try(fmt::format("click \"Option {}\"", Below(2)));
+            Try("until active \"Age Continue\" within 6") && Try("click \"Age Continue\"");
+        } else {
+            onward();
+        }
+        if (pranks) {
+            PlayPranks();
+            game.Open("MainMenu");
+        }
         // The flag he looks at first is the one in use, which takes no second press.
         if (Try(fmt::format("until visible \"Apply Tutorial\" {} within 15", ready))) {
             Try(fmt::format("click \"Tutorial Flag {}\"", kLanguages[Below(std::size(kLanguages))]));
