@@ -1,6 +1,7 @@
 #include "frontend/menus/Launch.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,7 @@ struct MenuRun {
 }  // namespace
 
 void Splash::OnStart() {
+    Device::Current().neverSleep = true;
     if (TolvLoading::Instance) TolvLoading::Instance->SplashLoad("MainMenu");
 }
 

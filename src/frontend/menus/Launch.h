@@ -10,7 +10,7 @@ class Canvas;
 class CanvasGroup;
 struct SceneLoad;
 
-/// The first scene's start: the loading screen opens the main menu.
+/// The first scene's start: the screen stays awake, and the loading screen opens the main menu.
 class Splash : public Component {
 public:
     static void Describe(Type<Splash>&) {}
