@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/others/Walker.h"
+#include "core/services/SceneInstance.h"
 
 namespace tiptoe {
 
@@ -44,7 +45,7 @@ public:
     Ref<PhraseGroup> phraseGroup;
 
 private:
-    static inline Ref<Zavaru> instance;
+    static inline SceneInstance<Zavaru> instance;
 };
 
 }  // namespace tiptoe

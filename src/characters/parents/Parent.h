@@ -3,6 +3,7 @@
 #include "characters/framework/Character.h"
 #include "characters/framework/WayPoint.h"
 #include "characters/parents/Evidence.h"
+#include "core/services/SceneInstance.h"
 #include "engine/scene/Find.h"
 #include "world/audio/MusicManager.h"
 
@@ -260,20 +261,17 @@ template <class Self>
 class ParentOf : public Parent {
 public:
     /// Null in a scene without this parent.
-    static Self* Instance() {
-        if (!instance) instance = Find<Self>(true);
-        return instance.Get();
-    }
+    static Self* Instance() { return instance.Get(true); }
 
     void OnCreate() override {
-        if (ClaimInstance(instance, static_cast<Self&>(*this))) Parent::OnCreate();
+        if (instance.Claim(static_cast<Self&>(*this))) Parent::OnCreate();
     }
 
 protected:
     using Parent::Parent;
 
 private:
-    static inline Ref<Self> instance;
+    static inline SceneInstance<Self> instance;
 };
 
 template <class T>
