@@ -15,7 +15,6 @@ allowed=(
     src/characters/others/ZavaruStates.cpp
     src/characters/parents/CatchStates.cpp
     src/characters/parents/PunishmentState.cpp
-    src/core/console/Terminal.cpp
     src/core/gameflow/FP_Mode.cpp
     src/core/gameflow/GameManager.cpp
     src/core/gameflow/GameManagerEndings.cpp
@@ -27,9 +26,7 @@ allowed=(
     src/core/inventory/Item.cpp
     src/core/player/FP_Body.cpp
     src/core/player/FP_Foots.cpp
-    src/core/player/FP_Head.cpp
     src/core/player/FP_Lookpad.cpp
-    src/core/settings/DebugWidgets.cpp
     src/monetisation/placement/TimelineAdsController.cpp
     src/world/chores/Mess.cpp
     src/world/cutscenes/Timelines.cpp

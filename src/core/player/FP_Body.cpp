@@ -7,12 +7,12 @@
 #include "core/player/FP_Head.h"
 #include "core/player/FP_Joystick.h"
 #include "core/player/FP_Lookpad.h"
+#include "core/settings/ChangeValue.h"
+#include "core/settings/InstanceManagerMirror.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Canvas.h"
 #include "frontend/hud/UiManager.h"
-#include "world/environment/InstanceManagerMirror.h"
-#include "world/helpers/ChangeValue.h"
 
 namespace tiptoe {
 
