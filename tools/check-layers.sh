@@ -21,12 +21,9 @@ allowed=(
     src/core/gameflow/GameManagerEscapes.cpp
     src/core/gameflow/GameManagerModes.cpp
     src/core/interactions/Interactable.cpp
-    src/core/interactions/InteractionRaycaster.cpp
     src/core/interactions/SteamController.cpp
     src/core/inventory/Item.cpp
-    src/core/player/FP_Body.cpp
     src/core/player/FP_Foots.cpp
-    src/core/player/FP_Lookpad.cpp
     src/monetisation/placement/TimelineAdsController.cpp
     src/world/chores/Mess.cpp
     src/world/cutscenes/Timelines.cpp
@@ -37,7 +34,6 @@ allowed=(
     src/world/props/KnockingDoor.cpp
     src/world/props/Noisemakers.cpp
     src/world/props/RandomSpawn.cpp
-    src/world/props/SafeColorLock.cpp
     src/world/props/SmsManager.cpp
     src/world/props/Watchers.cpp
 )
