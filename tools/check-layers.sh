@@ -78,9 +78,16 @@ grep -rnE '^#include "[^/"]+/' src --include='*.h' --include='*.cpp' |
                 print $0 ": a header of " folder " includes from " included ", which lies above it"; bad = 1
             } else if (!(file in mayReachUp)) {
                 print $0 ": " folder " reaches up into " included "; raise an event or use a facade instead"; bad = 1
+            } else {
+                reachesUp[file] = 1
             }
         }
-        END { exit bad }' >&2 || broken=1
+        END {
+            for (file in mayReachUp) {
+                if (!(file in reachesUp)) { print file " reaches up no more: take it off the list in tools/check-layers.sh"; bad = 1 }
+            }
+            exit bad
+        }' >&2 || broken=1
 
 ((broken == 0)) || exit 1
 echo "The layers keep their order."
