@@ -21,7 +21,6 @@ allowed=(
     src/core/gameflow/GameManagerEscapes.cpp
     src/core/gameflow/GameManagerModes.cpp
     src/core/interactions/Interactable.cpp
-    src/core/interactions/SteamController.cpp
     src/core/inventory/Item.cpp
     src/core/player/FP_Foots.cpp
     src/monetisation/placement/TimelineAdsController.cpp

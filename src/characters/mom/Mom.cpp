@@ -6,7 +6,7 @@
 #include "characters/mom/MomRoutine.h"
 #include "characters/mom/MomStates.h"
 #include "core/interactions/Interactable.h"
-#include "core/interactions/SteamController.h"
+#include "world/props/SteamController.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Find.h"

@@ -14,6 +14,7 @@
 #include "world/props/Reach.h"
 #include "world/props/SafeColorLock.h"
 #include "world/props/SmsManager.h"
+#include "world/props/SteamController.h"
 #include "world/props/WallClock.h"
 #include "world/props/Watchers.h"
 
@@ -45,6 +46,7 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<KnockingDoor>();
     types.Add<Kattle>();
     types.Add<RadioController>();
+    types.Add<SteamController>();
     types.Add<MoveKeyInVase>();
     types.Add<VariationSpawn>();
     types.Add<RandomSpawn>();
