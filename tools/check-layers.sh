@@ -28,7 +28,6 @@ allowed=(
     src/world/cutscenes/Timelines.cpp
     src/world/environment/MeshRendersController.cpp
     src/world/events/Event_Trigger.cpp
-    src/world/props/Fishing.cpp
     src/world/props/ItemProps.cpp
     src/world/props/KnockingDoor.cpp
     src/world/props/Noisemakers.cpp

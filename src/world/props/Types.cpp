@@ -29,8 +29,6 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<CodeLock>();
     types.Add<PlaceholderAnimation>();
     types.Add<Filling_Water>();
-    types.Add<FishController>();
-    types.Add<ScaryFish>();
     types.Add<FishingController>();
     types.Add<Nightstand>();
     types.Add<CurtainTriggerController>();
