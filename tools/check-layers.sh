@@ -24,7 +24,6 @@ allowed=(
     src/core/inventory/Item.cpp
     src/core/player/FP_Foots.cpp
     src/monetisation/placement/TimelineAdsController.cpp
-    src/world/chores/Mess.cpp
     src/world/cutscenes/Timelines.cpp
     src/world/environment/MeshRendersController.cpp
     src/world/events/Event_Trigger.cpp
