@@ -29,7 +29,6 @@ allowed=(
     src/world/events/Event_Trigger.cpp
     src/world/props/ItemProps.cpp
     src/world/props/KnockingDoor.cpp
-    src/world/props/Noisemakers.cpp
     src/world/props/RandomSpawn.cpp
     src/world/props/SmsManager.cpp
     src/world/props/Watchers.cpp

@@ -11,6 +11,7 @@
 #include "engine/scene/Find.h"
 #include "world/chores/Mess.h"
 #include "world/cutscenes/Animation_Controller.h"
+#include "world/props/Noisemakers.h"
 #include "world/props/SteamController.h"
 
 namespace tiptoe {
@@ -60,6 +61,7 @@ void Mom::OnCreate() {
     // The chores count themselves off to her, piece by piece.
     Garbage::OnRemoved().Add(this, [this] { --countGarbage; });
     Dirt::OnDeleted().Add(this, [this] { --countDirt; });
+    LoudNoises().Add(this, &Mom::MadeBigNoise);
 }
 
 std::shared_ptr<State> Mom::MakeState(Role role) {
