@@ -22,7 +22,6 @@ allowed=(
     src/core/gameflow/GameManagerModes.cpp
     src/core/interactions/Interactable.cpp
     src/core/inventory/Item.cpp
-    src/monetisation/placement/TimelineAdsController.cpp
     src/world/cutscenes/Timelines.cpp
     src/world/environment/MeshRendersController.cpp
     src/world/events/Event_Trigger.cpp
