@@ -27,6 +27,11 @@ void Zavaru::Describe(Type<Zavaru>& type) {
 
 Zavaru* Zavaru::Instance() { return FindInstance(instance); }
 
+Event<>& Zavaru::OnEndingDoor() {
+    static Event<> event;
+    return event;
+}
+
 void Zavaru::OnCreate() {
     ClaimInstance(instance, *this);
     Walker::OnCreate();
