@@ -197,8 +197,9 @@ public:
                 Try(fmt::format("click \"Item {}\"", Below(std::string_view(tab) == "Outfit" ? 6 : 4))) &&
                 Try("click Equip");
         }
-        Try("click Start") && onward();
-        Try(fmt::format("until visible \"Card {}\" and no active \"Loading Overlay\" within 10", kCards[choice])) &&
+        // The child's picture covers the way to the cards.
+        Try("click Start");
+        Try(fmt::format("until visible \"Card {}\" and no active \"Loading Overlay\" within 20", kCards[choice])) &&
             Try(fmt::format("click \"Card {}\"", kCards[choice])) && Try("click Start") && onward();
         if (!Try("until scene == \"GamePlay\" within 30")) throw Failure("the menus did not lead into the house");
         difficulty = static_cast<int>(DifficultyLevel::Instance->difficulty);
