@@ -9,6 +9,7 @@
 #include "monetisation/ads/AdsSettings.h"
 #include "monetisation/ads/AppLovinAdsManager.h"
 #include "monetisation/ads/LevelPlayAdsManager.h"
+#include "monetisation/placement/HideBannerHandler.h"
 #include "monetisation/promotion/IH_AdsManager.h"
 
 namespace tiptoe {
@@ -73,6 +74,10 @@ Sequence AddsCalling::InHouseBannerLater() {
     const Adds::BannerType banner = Adds::Instance->Banner;
     if (banner == Adds::BannerType::TopBanner) IH_AdsManager::ShowInHouseAd(InHouseSlot::TopBanner);
     if (banner == Adds::BannerType::SmartBanner) IH_AdsManager::ShowInHouseAd(InHouseSlot::SmartBanner);
+}
+
+void AddsCalling::ShowBannerToturial() {
+    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->ShowTutorial();
 }
 
 void AddsCalling::HideAllAds() {
