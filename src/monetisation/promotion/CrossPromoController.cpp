@@ -17,6 +17,7 @@
 #include "monetisation/promotion/IH_VideoAdsManager.h"
 #include "monetisation/promotion/InhouseAdsHost.h"
 #include "monetisation/promotion/LevelsAdsHandler.h"
+#include "monetisation/promotion/PromoSettings.h"
 
 namespace tiptoe {
 namespace {
@@ -103,8 +104,10 @@ Sequence CrossPromoController::HandleResponseFromOldFile() {
 }
 
 Sequence CrossPromoController::DownloadJsonDescriptor() {
-    if (DescriptorUrl.empty()) co_return;
-    request = Ask(DescriptorUrl, PromoLimits::Current().descriptor, answer);
+    // The scene may name a list of its own; otherwise the configuration names the kind's, or none.
+    const std::string url = DescriptorUrl.empty() ? PromoSettings::Get().Descriptor(inHouse) : DescriptorUrl;
+    if (url.empty()) co_return;
+    request = Ask(url, PromoLimits::Current().descriptor, answer);
     while (!answer) co_await NextFrame();
     request = nullptr;
     if (!answer->Succeeded()) {
