@@ -10,6 +10,7 @@
 #include "monetisation/ads/AppLovinAdsManager.h"
 #include "monetisation/ads/LevelPlayAdsManager.h"
 #include "monetisation/promotion/IH_AdsManager.h"
+#include "monetisation/promotion/PopupView.h"
 
 namespace tiptoe {
 namespace {
@@ -169,6 +170,7 @@ void AddsCalling::OpenPrivacyPolicy(std::string_view url) {
 }
 
 void AddsCalling::ShowNativeRating() {
+    if (PopupView* popup = PopupView::Instance()) return popup->ShowNativeRating();
     AdScreen* screen = AdScreen::Instance.Get();
     if (!screen) return Log::Info("There is no rating dialog to open");
     screen->ShowRating([this](bool rated) {
