@@ -269,6 +269,41 @@ TEST_F(VeskFlow, ASecondShowOfTheAdKeepsTheTimeScaleOfTheFirst) {
     EXPECT_FALSE(run["Vesk/Ad"].IsActiveSelf());
 }
 
+class VeskCourier : public VeskFlow {
+protected:
+    VeskCourier() {
+        extra = R"(
+- { name: Parcel, VeskInteractable: }
+- { name: Courier, VeskEvent_Timer: { timer: 2, onTimerEnd: [/Parcel:VeskInteractable.ForceOpen] } }
+)";
+    }
+};
+
+// The courier keeps the game's time: a pause, like the title between games, holds him back.
+TEST_F(VeskCourier, TheLevelsTimerStandsStillWhileTheGameIsNotPlayed) {
+    auto& courier = run.Get<VeskEvent_Timer>("Courier");
+    auto& parcel = run.Get<VeskInteractable>("Parcel");
+    courier.StartTimer();
+    run.Play(1.5f);
+    flow().PauseGame();
+    run.Play(5);
+    EXPECT_FALSE(parcel.IsOpened());
+    flow().ContinueGame();
+    run.Play(0.4f);
+    EXPECT_FALSE(parcel.IsOpened());
+    run.Play(0.2f);
+    EXPECT_TRUE(parcel.IsOpened());
+
+    parcel.ForceClose();
+    courier.StartTimer();
+    flow().LoadingVesk();
+    run.Play(3);
+    EXPECT_FALSE(parcel.IsOpened());
+    flow().StartGame();
+    run.Play(2.1f);
+    EXPECT_TRUE(parcel.IsOpened());
+}
+
 constexpr std::string_view kComputer = R"(
 - name: Desk Computer
   Interactable:
