@@ -209,7 +209,7 @@ void VeskGameController::StartGame() {
         phraseManager->MuteCharacter(kVuvi, false);
     }
     holds.reset();
-    if (houseControl) fP_Control->enableMobileInput = houseControl->enableMobileInput;
+    if (houseControl) fP_Control->EnableMobileInput(houseControl->enableMobileInput);
     if (vuviState) vuviState->ResetVuvi();
     veskInteractionRaycaster->SetOnPointerUp();
     ShowPanels(false, false, false, false);
