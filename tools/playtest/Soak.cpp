@@ -376,6 +376,8 @@ private:
         if (Visible("Open Vuvi")) Press(Below(3) ? "Open Vuvi" : "Close Computer") || Press("Close Computer");
         if (Visible("Vesk Quit") && Below(4) == 0) Press("Vesk Quit");
         if (Visible("Vesk Leave")) Press(Below(4) ? "Vesk Continue" : "Vesk Leave");
+        // The picture show before the story closes only once its ring is full.
+        if (Visible("Vesk Ad Cross")) Press("Vesk Ad Cross");
         if (Visible("Vesk Start") && Press("Vesk Start")) ++computerGames;
         for (const std::string_view again : kVeskAgain) {
             if (!Visible(again)) continue;
