@@ -200,5 +200,33 @@ TEST_F(TapTest, TheFifthTapBreaksTheIceAndTheSixthStartsAgain) {
     EXPECT_EQ(ice.CurrentStuntHit, 1);
 }
 
+TEST(ShockEffect, TheBonesShowWhileTheShockFlashesThemAndNeverOutlastIt) {
+    // The shock's clip ends on a flash, as a frame that runs past the end of a loop can.
+    TestRun run(R"(
+- { name: Eye, Camera: {}, children: [{ name: Bones Eye, Camera: { depth: -1, background: Keep } }] }
+- name: Parent
+  Animator:
+    controller:
+      bools: { Stun: false, ActionPerform: false }
+      states:
+        Idle: {}
+        Shock: { clip: { length: 0.4, events: { 0.1: { Teacher.ShockEffect: 1 }, 0.2: { Teacher.ShockEffect: -1 }, 0.3: { Teacher.ShockEffect: 1 } } }, until: end }
+  Teacher: { camera: /Eye, SkeletonCamera: /Eye/Bones Eye }
+  children: [{ name: Acting, m_AnimatorSetBool: { states: [Shock], BoolString: ActionPerform, BoolEnterValue: true, BoolUpdate: true } }]
+- { name: Taps, TapManager: }
+)");
+    const Camera& bones = run.Get<Camera>("Bones Eye");
+    run.Frames();
+    run.Get<Animator>("Parent").CrossFade("Shock", 0);
+    const struct { float seconds, depth; } kFlashes[] = {{0.05f, -1}, {0.1f, 1}, {0.1f, -1}, {0.1f, 1}};
+    for (const auto& [seconds, depth] : kFlashes) {
+        run.Play(seconds);
+        EXPECT_EQ(bones.depth, depth) << run.Get<Animator>("Parent").NormalizedTime();
+    }
+    run.Play(0.3f);
+    EXPECT_FALSE(run.Get<Teacher>().Busy());
+    EXPECT_EQ(bones.depth, -1);
+}
+
 }  // namespace
 }  // namespace tiptoe
