@@ -228,5 +228,30 @@ TEST(ShockEffect, TheBonesShowWhileTheShockFlashesThemAndNeverOutlastIt) {
     EXPECT_EQ(bones.depth, -1);
 }
 
+TEST(Move, EasesAPercentAFrameAlongItsPointsOnceAndRestsAtTheFirst) {
+    // Fewer headings than points: they come round again rather than run out.
+    TestRun run(R"(
+- name: Flier
+  Move: { points: [[1, 0, 0], [1, 1, 0], [0, 1, 0]], orients: [[0, 90, 0], [0, 0, 0]], accuracy: 0.0004 }
+)");
+    Object& flier = run["Flier"];
+    run.Frames();
+    EXPECT_NEAR(flier.Position().x, 0.01f, 1e-5f);
+    run.Frames();
+    EXPECT_NEAR(flier.Position().x, 0.0199f, 1e-5f);
+    float highest = 0, leftmost = 1;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        run.Frames();
+        highest = std::max(highest, flier.Position().y);
+        if (highest > 0.95f) leftmost = std::min(leftmost, flier.Position().x);
+    }
+    EXPECT_GT(highest, 0.95f);
+    EXPECT_LT(leftmost, 0.05f);
+    EXPECT_LT(Distance(flier.Position(), Vec3(1, 0, 0)), 0.001f);
+    EXPECT_LT(glm::angle(flier.Rotation() * glm::inverse(Euler({0, 90, 0}))), 0.01f);
+    run.Play(10);
+    EXPECT_LT(Distance(flier.Position(), Vec3(1, 0, 0)), 0.001f) << "it stays where it came to rest";
+}
+
 }  // namespace
 }  // namespace tiptoe
