@@ -26,6 +26,11 @@ void Zavaru::Describe(Type<Zavaru>& type) {
 
 Zavaru* Zavaru::Instance() { return instance.Get(); }
 
+Event<>& Zavaru::OnEndingDoor() {
+    static Event<> event;
+    return event;
+}
+
 void Zavaru::OnCreate() {
     instance.Claim(*this);
     Walker::OnCreate();

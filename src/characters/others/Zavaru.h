@@ -2,6 +2,7 @@
 
 #include "characters/others/Walker.h"
 #include "core/services/SceneInstance.h"
+#include "engine/base/Event.h"
 
 namespace tiptoe {
 
@@ -31,6 +32,10 @@ public:
     void ZavaruReset();
 
     static constexpr int kEndingLine = 112, kNewYearLine = 158;
+
+    /// Raised as he takes over in the door ending, before the player's controller goes: the house shows the player's
+    /// own child running out with him, and looks through its camera.
+    static Event<>& OnEndingDoor();
 
     // What the game flow switches when the view passes to him.
     Ref<Camera> fpCamera;

@@ -48,7 +48,8 @@ void ControllerScale(FP_BodyBase& body, const ChangeValue& widget) {
 }  // namespace
 
 void Inputs::Describe(Type<Inputs>& type) {
-    type.Field("mobileCanvas", &Inputs::mobileCanvas).Field("crosshair", &Inputs::crosshair);
+    type.Field("mobileCanvas", &Inputs::mobileCanvas).Field("panelMobileControl", &Inputs::panelMobileControl);
+    type.Field("crosshair", &Inputs::crosshair);
     type.Field("moveJoystick", &Inputs::moveJoystick).Field("lookPad", &Inputs::lookPad);
     type.Field("runButton", &Inputs::runButton).Field("jumpButton", &Inputs::jumpButton);
     type.Field("crouchButton", &Inputs::crouchButton);
