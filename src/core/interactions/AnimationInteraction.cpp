@@ -98,7 +98,10 @@ Sequence AnimationInteraction::PlayClip(std::string name, bool reverse, Event<>*
             // The newest clip has the say over a door.
             isOvertaken = started != clipsStarted;
             if (isOvertaken) break;
-            time = FreeTime(*clip, time, wanted, reverse);
+            const float reached = FreeTime(*clip, time, wanted, reverse);
+            // Held against him, it is his to push back the other way.
+            _targetInteraction->_isInteractable = reached == time && wanted > time;
+            time = reached;
             standsOn = clip;
             standsAt = reverse ? length - time : time;
         }
