@@ -11,6 +11,7 @@
 #include "monetisation/ads/LevelPlayAdsManager.h"
 #include "monetisation/placement/HideBannerHandler.h"
 #include "monetisation/promotion/IH_AdsManager.h"
+#include "monetisation/promotion/PopupView.h"
 
 namespace tiptoe {
 namespace {
@@ -174,6 +175,7 @@ void AddsCalling::OpenPrivacyPolicy(std::string_view url) {
 }
 
 void AddsCalling::ShowNativeRating() {
+    if (PopupView* popup = PopupView::Instance()) return popup->ShowNativeRating();
     AdScreen* screen = AdScreen::Instance.Get();
     if (!screen) return Log::Info("There is no rating dialog to open");
     screen->ShowRating([this](bool rated) {
