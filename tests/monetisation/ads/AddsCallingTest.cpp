@@ -160,6 +160,31 @@ TEST(AddsCalling, WithNoNetworkAdTheInhouseFullScreenAdShowsInstead) {
     EXPECT_FALSE(AddsCalling::Instance->CanShowAppOpenAd());
 }
 
+TEST(AddsCalling, TheConfigurationsSwitchKeepsAwayAllButThePersistentAndRewardedAds) {
+    nlohmann::json settings = ScriptedAdSettings();
+    settings["Disable_Ads"] = "yes";
+    AdRun ads(settings);
+    ads.PlayUntilStarted();
+    Prefs::SetInt("Show_Ads", 1);
+    ads.run.Play(TolvTimer::kFirstWait + 30);
+    EXPECT_EQ(ads.Screen().BannersShown(), 0);
+    EXPECT_FALSE(AdLoadingPrompt::Instance->Panel->IsActiveSelf() || ads.Sent("Timer_Ad"));
+    EXPECT_FALSE(ShowsAfterPacedRequest(ads));
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    ads.run.Play(1);
+    EXPECT_FALSE(ads.Screen().IsFullScreenOpen());
+
+    AdsManager::PresistAdCalling();
+    EXPECT_TRUE(ads.Screen().IsFullScreenOpen());
+    ads.CloseAd();
+    int rewards = 0;
+    AdsManager::Rewarded_Ad([&] { ++rewards; });
+    EXPECT_EQ(ads.Screen().OpenFormat(), AdFormat::Rewarded);
+    ads.run.Play(AdScreen::kRewardAfter + .2f);
+    EXPECT_EQ(rewards, 1);
+}
+
 TEST(AddsCalling, ARewardedAdRewardsOnceWhenWatchedAndNotWhenLeftEarly) {
     AdRun ads(ScriptedAdSettings());
     ads.PlayUntilStarted();
