@@ -58,6 +58,8 @@ public:
     void ShowBannerRight();
     void HideBanner();
     void HideBannerWithID(bool IsLevelPlay, const std::string& id);
+    /// The first-time tutorial of the hide-banner button.
+    void ShowBannerToturial();
     void ShowInHouseBanner();
     void HideAllAds();
     /// A failed banner may fall over to the other network once a request: true the first time.

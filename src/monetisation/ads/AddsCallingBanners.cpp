@@ -9,6 +9,7 @@
 #include "monetisation/ads/AdsSettings.h"
 #include "monetisation/ads/AppLovinAdsManager.h"
 #include "monetisation/ads/LevelPlayAdsManager.h"
+#include "monetisation/placement/HideBannerHandler.h"
 #include "monetisation/promotion/IH_AdsManager.h"
 #include "monetisation/promotion/PopupView.h"
 
@@ -91,6 +92,10 @@ void AddsCalling::ShowNativeInhouseAd() { nativeRun.Restart(*this, NativeLater()
 Sequence AddsCalling::NativeLater() {
     co_await RealSeconds(kInHouseDelay);
     IH_AdsManager::ShowInHouseAd(InHouseSlot::Native);
+}
+
+void AddsCalling::ShowBannerToturial() {
+    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->ShowTutorial();
 }
 
 void AddsCalling::HideNativeBanner() {
