@@ -61,6 +61,8 @@ public:
     /// The first-time tutorial of the hide-banner button.
     void ShowBannerToturial();
     void ShowInHouseBanner();
+    /// Starts the hide-banner button's tutorial.
+    void ShowBannerToturial();
     void HideAllAds();
     /// A failed banner may fall over to the other network once a request: true the first time.
     bool TakeBannerFailOver();

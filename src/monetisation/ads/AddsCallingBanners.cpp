@@ -77,6 +77,10 @@ Sequence AddsCalling::InHouseBannerLater() {
     if (banner == Adds::BannerType::SmartBanner) IH_AdsManager::ShowInHouseAd(InHouseSlot::SmartBanner);
 }
 
+void AddsCalling::ShowBannerToturial() {
+    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->ShowTutorial();
+}
+
 void AddsCalling::HideAllAds() {
     HideBanner();
     HideNativeBanner();
