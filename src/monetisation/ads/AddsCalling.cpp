@@ -42,7 +42,6 @@ void AddsCalling::Describe(Type<AddsCalling>& type) {
     type.Operation("RestrictAppOpenOnClickedEvents", &T::RestrictAppOpenOnClickedEvents);
     type.Operation("ShowRating", &T::ShowRating).Operation("MoreGames", &T::MoreGames);
     type.Operation("ShowNativeRating", &T::ShowNativeRating).Operation("AppOpenState", &T::AppOpenState);
-    type.Operation("ShowBannerToturial", &T::ShowBannerToturial);
 }
 
 std::function<void()>& AddsCalling::Reward() { return ThisRun().reward; }

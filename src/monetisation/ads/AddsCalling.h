@@ -58,8 +58,6 @@ public:
     void ShowBannerRight();
     void HideBanner();
     void HideBannerWithID(bool IsLevelPlay, const std::string& id);
-    /// The first-time tutorial of the hide-banner button.
-    void ShowBannerToturial();
     void ShowInHouseBanner();
     /// Starts the hide-banner button's tutorial.
     void ShowBannerToturial();

@@ -98,10 +98,6 @@ Sequence AddsCalling::NativeLater() {
     IH_AdsManager::ShowInHouseAd(InHouseSlot::Native);
 }
 
-void AddsCalling::ShowBannerToturial() {
-    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->ShowTutorial();
-}
-
 void AddsCalling::HideNativeBanner() {
     if (_AppLovinAdsManager) _AppLovinAdsManager->HideNativeBanner();
     IH_AdsManager::HideInHouseAd(InHouseSlot::Native);
