@@ -7,12 +7,12 @@
 #include "core/player/FP_Head.h"
 #include "core/player/FP_Joystick.h"
 #include "core/player/FP_Lookpad.h"
+#include "core/player/Hud.h"
+#include "core/settings/ChangeValue.h"
+#include "core/settings/InstanceManagerMirror.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Canvas.h"
-#include "frontend/hud/UiManager.h"
-#include "world/environment/InstanceManagerMirror.h"
-#include "world/helpers/ChangeValue.h"
 
 namespace tiptoe {
 
@@ -208,9 +208,7 @@ void FP_Body::Describe(Type<FP_Body>& type) {
     type.Base<FP_BodyBase>().Operation("OnCrouchChanged", &FP_Body::OnCrouchChanged);
 }
 
-void FP_Body::OnCrouchChanged(bool crouching) {
-    if (UiManager::Instance) UiManager::Instance->IsCrouched(crouching);
-}
+void FP_Body::OnCrouchChanged(bool crouching) { Hud::ShowCrouched(crouching); }
 
 void FP_BodyBase::Crouch() {
     if (!_scriptFP_Control->crouch) return;
