@@ -515,8 +515,10 @@ private:
 
     bool Walk(int seconds, bool running) {
         if (!isTouch) return Try(fmt::format("key {} {}", running ? "W+LeftShift" : "W", seconds));
-        return Try("finger 1 down \"Move Stick\"") && Try("finger 1 move by 0 70") &&
-               Try(fmt::format("wait {}", seconds)) && Try("finger 1 up");
+        // The computer's game has a stick of its own.
+        const bool inVesk = VeskGameController::instance && VeskGameController::instance->IsInPlay();
+        return Try(fmt::format("finger 1 down \"{}\"", inVesk ? "Vesk Move Stick" : "Move Stick")) &&
+               Try("finger 1 move by 0 70") && Try(fmt::format("wait {}", seconds)) && Try("finger 1 up");
     }
 
     bool Try(const std::string& line) {
