@@ -194,8 +194,9 @@ public:
                 Try(fmt::format("click \"Item {}\"", Below(std::string_view(tab) == "Outfit" ? 6 : 4))) &&
                 Try("click Equip");
         }
-        Try("click Start") && onward();
-        Try(fmt::format("until visible \"Card {}\" and no active \"Loading Overlay\" within 10", kCards[choice])) &&
+        // The child's picture covers the way to the cards.
+        Try("click Start");
+        Try(fmt::format("until visible \"Card {}\" and no active \"Loading Overlay\" within 20", kCards[choice])) &&
             Try(fmt::format("click \"Card {}\"", kCards[choice])) && Try("click Start") && onward();
         if (!Try("until scene == \"GamePlay\" within 30")) throw Failure("the menus did not lead into the house");
         difficulty = static_cast<int>(DifficultyLevel::Instance->difficulty);
@@ -378,6 +379,8 @@ private:
         if (Visible("Open Vuvi")) Press(Below(3) ? "Open Vuvi" : "Close Computer") || Press("Close Computer");
         if (Visible("Vesk Quit") && Below(4) == 0) Press("Vesk Quit");
         if (Visible("Vesk Leave")) Press(Below(4) ? "Vesk Continue" : "Vesk Leave");
+        // The picture show before the story closes only once its ring is full.
+        if (Visible("Vesk Ad Cross")) Press("Vesk Ad Cross");
         if (Visible("Vesk Start") && Press("Vesk Start")) ++computerGames;
         for (const std::string_view again : kVeskAgain) {
             if (!Visible(again)) continue;
