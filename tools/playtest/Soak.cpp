@@ -254,11 +254,15 @@ public:
             game.Play(0.3f);
         }
         // Home to the menu, once a load that is under way has finished.
-        for (int waits = 0; waits < 40 && !(Scenes::IsLoaded("MainMenu") && Visible("Ways/Prank")); ++waits) {
-            if (Visible("Continue")) Press("Continue");
-            if (Visible("Hud/Shop")) Press("Hud/Shop/Card/CloseButton");
-            if (!Try("expect active \"Session/Loading Overlay\""))
+        for (int waits = 0; waits < 60; ++waits) {
+            const bool loading = Try("expect active \"Loading Overlay\"");
+            if (!loading && Scenes::IsLoaded("MainMenu") && Visible("Ways/Prank")) break;
+            if (Visible("Continue")) {
+                Press("Continue");
+            } else if (!loading) {
+                if (Visible("Hud/Shop")) Press("Hud/Shop/Card/CloseButton");
                 Press(Scenes::IsLoaded("Prank") ? "Leave/Home" : "Home");
+            }
             game.Play(0.5f);
         }
         fmt::print("in the prank mode: {} taps on the parent, {} pranks, {} props set off, {} buys\n", taps, pranks,
