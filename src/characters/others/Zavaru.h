@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/others/Walker.h"
+#include "core/services/SceneInstance.h"
 #include "engine/base/Event.h"
 
 namespace tiptoe {
@@ -49,7 +50,7 @@ public:
     Ref<PhraseGroup> phraseGroup;
 
 private:
-    static inline Ref<Zavaru> instance;
+    static inline SceneInstance<Zavaru> instance;
 };
 
 }  // namespace tiptoe
