@@ -253,8 +253,12 @@ public:
             }
             game.Play(0.3f);
         }
-        // Home to the menu, once a load that is under way has finished.
-        for (int waits = 0; waits < 40 && !(Scenes::IsLoaded("MainMenu") && Visible("Ways/Prank")); ++waits) {
+        // Home to the menu, once a load that is under way has finished: the menu may still show under the cover of a
+        // load that leaves it.
+        const auto atTheMenu = [this] {
+            return Scenes::IsLoaded("MainMenu") && Visible("Ways/Prank") && !Try("expect active \"Loading Overlay\"");
+        };
+        for (int waits = 0; waits < 40 && !atTheMenu(); ++waits) {
             if (Visible("Continue")) Press("Continue");
             if (Visible("Hud/Shop")) Press("Hud/Shop/Card/CloseButton");
             if (!Try("expect active \"Session/Loading Overlay\""))
