@@ -15,21 +15,15 @@ allowed=(
     src/characters/others/ZavaruStates.cpp
     src/characters/parents/CatchStates.cpp
     src/characters/parents/PunishmentState.cpp
-    src/core/console/Terminal.cpp
     src/core/gameflow/FP_Mode.cpp
     src/core/gameflow/GameManager.cpp
     src/core/gameflow/GameManagerEndings.cpp
     src/core/gameflow/GameManagerEscapes.cpp
     src/core/gameflow/GameManagerModes.cpp
     src/core/interactions/Interactable.cpp
-    src/core/interactions/InteractionRaycaster.cpp
     src/core/interactions/SteamController.cpp
     src/core/inventory/Item.cpp
-    src/core/player/FP_Body.cpp
     src/core/player/FP_Foots.cpp
-    src/core/player/FP_Head.cpp
-    src/core/player/FP_Lookpad.cpp
-    src/core/settings/DebugWidgets.cpp
     src/monetisation/placement/TimelineAdsController.cpp
     src/world/chores/Mess.cpp
     src/world/cutscenes/Timelines.cpp
@@ -40,7 +34,6 @@ allowed=(
     src/world/props/KnockingDoor.cpp
     src/world/props/Noisemakers.cpp
     src/world/props/RandomSpawn.cpp
-    src/world/props/SafeColorLock.cpp
     src/world/props/SmsManager.cpp
     src/world/props/Watchers.cpp
 )
@@ -85,9 +78,16 @@ grep -rnE '^#include "[^/"]+/' src --include='*.h' --include='*.cpp' |
                 print $0 ": a header of " folder " includes from " included ", which lies above it"; bad = 1
             } else if (!(file in mayReachUp)) {
                 print $0 ": " folder " reaches up into " included "; raise an event or use a facade instead"; bad = 1
+            } else {
+                reachesUp[file] = 1
             }
         }
-        END { exit bad }' >&2 || broken=1
+        END {
+            for (file in mayReachUp) {
+                if (!(file in reachesUp)) { print file " reaches up no more: take it off the list in tools/check-layers.sh"; bad = 1 }
+            }
+            exit bad
+        }' >&2 || broken=1
 
 ((broken == 0)) || exit 1
 echo "The layers keep their order."

@@ -23,6 +23,7 @@ void RegisterMinigameTypes(TypeRegistry& types) {
     types.Add<VeskItem, VeskInventory, VeskInventoryUI, VeskItemUI, VeskInventoryMessageController>();
     types.Add<VeskTrajectoryRenderer, VeskGlobalAudioSource>();
     types.Add<VeskGameController, VeskPauseController, VeskAudioManager, VeskAds, VeskSpawnedItems>();
+    types.Add<VeskEvent_Timer>();
     types.Add<VeskInteractionController, VeskInteractableForCheck, VeskControlPanel, VeskLiftController>();
     types.Add<VeskFP_Mode, VuviState, Zozev, WayPointZozev>();
 }

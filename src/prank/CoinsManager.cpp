@@ -19,14 +19,9 @@ void CoinsManager::Describe(Type<CoinsManager>& type) {
     type.Operation("SetCoins", &CoinsManager::SetCoins).Operation("StoreCoins", &CoinsManager::StoreCoins);
 }
 
-CoinsManager* CoinsManager::Instance() {
-    if (!_Instance) _Instance = Find<CoinsManager>();
-    return _Instance.Get();
-}
+CoinsManager* CoinsManager::Instance() { return _Instance.Get(); }
 
-void CoinsManager::OnCreate() {
-    if (!_Instance) _Instance = this;
-}
+void CoinsManager::OnCreate() { _Instance.KeepFirst(*this); }
 
 int CoinsManager::Coins() const { return Prefs::GetInt("Coins"); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/SceneInstance.h"
 #include "engine/scene/Component.h"
 
 namespace tiptoe {
@@ -31,7 +32,7 @@ public:
     bool HasCoins(int amount) const { return Coins() >= amount; }
 
 private:
-    static inline Ref<CoinsManager> _Instance;
+    static inline SceneInstance<CoinsManager> _Instance;
     Ref<Text> RewardText;
 };
 

@@ -16,14 +16,9 @@ void SlowMotionManager::Describe(Type<SlowMotionManager>& type) {
     type.Operation("DoSlowmotion", &SlowMotionManager::DoSlowmotion);
 }
 
-SlowMotionManager* SlowMotionManager::Instance() {
-    if (!_Instance) _Instance = Find<SlowMotionManager>();
-    return _Instance.Get();
-}
+SlowMotionManager* SlowMotionManager::Instance() { return _Instance.Get(); }
 
-void SlowMotionManager::OnCreate() {
-    if (!_Instance) _Instance = this;
-}
+void SlowMotionManager::OnCreate() { _Instance.KeepFirst(*this); }
 
 void SlowMotionManager::OnStart() { FixedTime = Time::PhysicsStep(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/SceneInstance.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/EventList.h"
@@ -33,7 +34,7 @@ private:
     void SlowMotionHandler();
     void Restore();
 
-    static inline Ref<SlowMotionManager> _Instance;
+    static inline SceneInstance<SlowMotionManager> _Instance;
     float FixedTime = Time::kPhysicsStep;
     bool slowmotion = false;
 };

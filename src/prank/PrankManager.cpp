@@ -36,14 +36,9 @@ void PrankManager::Describe(Type<PrankManager>& type) {
     type.Operation("Burn", &PrankManager::Burn);
 }
 
-PrankManager* PrankManager::Instance() {
-    if (!_Instance) _Instance = Find<PrankManager>();
-    return _Instance.Get();
-}
+PrankManager* PrankManager::Instance() { return _Instance.Get(); }
 
-void PrankManager::OnCreate() {
-    if (!_Instance) _Instance = this;
-}
+void PrankManager::OnCreate() { _Instance.KeepFirst(*this); }
 
 void PrankManager::OnStart() {
     teacher = Owner().Get<Teacher>();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/services/SceneInstance.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Tween.h"
 
@@ -50,7 +51,7 @@ private:
     void SetBurn(float amount);
     Sequence BurnEffect(float duration);
 
-    static inline Ref<PrankManager> _Instance;
+    static inline SceneInstance<PrankManager> _Instance;
     Ref<Object> PrankButtonTemplate, ButtonContainer, ShopButtonTemplate, ShopButtonContainer;
     List<Ref<PrankItem>> items;
     List<Ref<CanvasGroup>> PrankButton;

@@ -75,12 +75,15 @@ void Teacher::OnCreate() {
     sound = Owner().Get<AnimationEventSound>();
     prankManager = PrankManager::Instance();
     CurrentStuntHit = 0;
+    if (SkeletonCamera) skeletonDepth = SkeletonCamera->depth;
 }
 
 void Teacher::OnUpdate() {
     Stun = m_Animator->GetBool("Stun");
     Action = m_Animator->GetBool("ActionPerform");
     if (StunParticle) StunParticle->Owner().SetActive(Stun);
+    // The shock's last flash may fall after its end; the bones never outlast it.
+    if (!Action && SkeletonCamera && SkeletonCamera->depth != skeletonDepth) ShockEffect(skeletonDepth);
     if (TapManager* taps = Taps(*this)) taps->Tap([this](Vec3 position) { Tap(position); });
 }
 
@@ -91,6 +94,8 @@ void Teacher::OnCheckContent() {
         if (!animator->HasParameter(flag)) Mistake(std::string("the parent's animator lacks the bool ") + flag);
     }
     if (!camera) Mistake("a Teacher needs the camera that taps are cast from");
+    if (camera && SkeletonCamera && SkeletonCamera->depth > camera->depth)
+        Mistake("the skeleton camera must lie under the scene camera until a shock raises it");
 }
 
 void Teacher::Tap(Vec3 screenPosition) {

@@ -62,7 +62,8 @@ public:
     void Tap(Vec3 screenPosition);
     /// Particles, a sound and the stun test at a point of the body.
     void HitReaction(Vec3 point);
-    /// Shows or hides the skeleton view by the drawing depth of its camera.
+    /// Shows or hides the skeleton view by the drawing depth of its camera: above the scene camera's, its bones are
+    /// drawn over the body. Once the parent is free again it goes back under.
     void ShockEffect(float value);
 
     Animator& GetAnimator() const;
@@ -78,6 +79,8 @@ private:
     Ref<Animator> m_Animator;
     Ref<AnimationEventSound> sound;
     Ref<PrankManager> prankManager;
+    /// The skeleton camera's depth as the scene has it, under the scene camera's.
+    float skeletonDepth = 0;
 };
 
 /// A body part of the parent, on its collider.

@@ -1,6 +1,7 @@
 #include "frontend/hud/UiManager.h"
 
 #include "characters/framework/AI_Vision.h"
+#include "core/player/Hud.h"
 #include "core/settings/DifficultyLevel.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Prefs.h"
@@ -127,6 +128,15 @@ TEST(UiManager, OnlyEasyShortensTheParentsSight) {
         run.Get<UiManager>().SetData();
         EXPECT_EQ(run.Get<AI_Vision>().sightDistance, sight);
     }
+}
+
+TEST_F(UiManagerTest, HearsWhatThePlayersCodeAsksOfTheHud) {
+    Hud::ShowCrouched(true);
+    EXPECT_EQ(run.Get<Image>("Crouch").color, (Color{0, 1, 0, 1}));
+    Hud::Focus(false);
+    EXPECT_FALSE(hud.isFocused);
+    Hud::Focus(true);
+    EXPECT_TRUE(hud.isFocused);
 }
 
 }  // namespace

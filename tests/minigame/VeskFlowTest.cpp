@@ -31,6 +31,7 @@ constexpr std::string_view kGame = R"(
   VeskFP_Head: { playerHead: Head, lookAtTransform: Look At, headBob: { MainCamera: Head/Eye } }
   VeskFP_Foots: { audioSource: Head }
   VeskFP_Audio: { audioSourceHead: Head, audioSourceBody: Head }
+  VeskFP_Mode:
   children:
     - { name: Look At }
     - name: Head
@@ -244,6 +245,31 @@ TEST_F(VeskFlow, EscapePausesOnlyAGameUnderWay) {
     EXPECT_FALSE(run["Screen/Window/Paused"].IsActiveSelf());
 }
 
+// The developer keys are the game's: at its pause, its title or its console they do nothing.
+TEST_F(VeskFlow, TheDeveloperKeysActOnlyWhileTheGameIsPlayed) {
+    auto& mode = run.Get<VeskFP_Mode>("Vuvi");
+    mode.isUpdateEnabled = true;
+    const auto pressF1 = [&] {
+        InputFeed::SetKey(Key::F1, true);
+        run.Frames();
+        InputFeed::SetKey(Key::F1, false);
+        run.Frames();
+    };
+    flow().PauseGame();
+    pressF1();
+    flow().OpenUIPanel();
+    flow().ContinueGame();
+    flow().OpenUIPanel();
+    pressF1();
+    flow().CloseUIPanel();
+    flow().LoadingVesk();
+    pressF1();
+    EXPECT_FALSE(mode.fP_Mode);
+    flow().StartGame();
+    pressF1();
+    EXPECT_TRUE(mode.fP_Mode);
+}
+
 // E held at nothing uses nothing, and nothing goes wrong.
 TEST_F(VeskFlow, EAtNothingIsNothing) {
     InputFeed::SetKey(Key::E, true);
@@ -269,6 +295,41 @@ TEST_F(VeskFlow, ASecondShowOfTheAdKeepsTheTimeScaleOfTheFirst) {
     EXPECT_FALSE(run["Vesk/Ad"].IsActiveSelf());
 }
 
+class VeskCourier : public VeskFlow {
+protected:
+    VeskCourier() {
+        extra = R"(
+- { name: Parcel, VeskInteractable: }
+- { name: Courier, VeskEvent_Timer: { timer: 2, onTimerEnd: [/Parcel:VeskInteractable.ForceOpen] } }
+)";
+    }
+};
+
+// The courier keeps the game's time: a pause, like the title between games, holds him back.
+TEST_F(VeskCourier, TheLevelsTimerStandsStillWhileTheGameIsNotPlayed) {
+    auto& courier = run.Get<VeskEvent_Timer>("Courier");
+    auto& parcel = run.Get<VeskInteractable>("Parcel");
+    courier.StartTimer();
+    run.Play(1.5f);
+    flow().PauseGame();
+    run.Play(5);
+    EXPECT_FALSE(parcel.IsOpened());
+    flow().ContinueGame();
+    run.Play(0.4f);
+    EXPECT_FALSE(parcel.IsOpened());
+    run.Play(0.2f);
+    EXPECT_TRUE(parcel.IsOpened());
+
+    parcel.ForceClose();
+    courier.StartTimer();
+    flow().LoadingVesk();
+    run.Play(3);
+    EXPECT_FALSE(parcel.IsOpened());
+    flow().StartGame();
+    run.Play(2.1f);
+    EXPECT_TRUE(parcel.IsOpened());
+}
+
 constexpr std::string_view kComputer = R"(
 - name: Desk Computer
   Interactable:
@@ -282,10 +343,12 @@ constexpr std::string_view kComputer = R"(
     sourceSpeekers: Speakers
     computerUI: /Screen/Window
     onClosed: [/Vesk:VeskGameController.PauseGame]
+    onMusicHeard: [/Heard:VeskInteractable.ForceOpen]
   children:
     - { name: Boot, Interactable: }
     - { name: Monitor, Interactable: }
     - { name: Speakers, Interactable:, AudioSource: { clip: KettleLoop, spatial: false } }
+- { name: Heard, VeskInteractable: }
 - { name: Bare Computer, Computer: { systemBlock: /Desk Computer, loading: /Desk Computer/Boot, monitorBoxCollider: /Desk Computer, monitorEvidence: /Desk Computer/Monitor, computerUI: /Screen/Lost } }
 )";
 
@@ -307,6 +370,23 @@ TEST_F(HouseComputer, SwitchedOffWhileBootingItStaysOff) {
     EXPECT_TRUE(computer().isLoaded);
     // One with no game to stop switches off all the same.
     run.Get<Computer>("Bare Computer").TogglePowerComputer(false);
+}
+
+// Switched off before the parents could hear it, the music brings nobody.
+TEST_F(HouseComputer, PowerOffTakesBackTheMusicsNoise) {
+    const auto& heard = run.Get<VeskInteractable>("Heard");
+    computer().TogglePowerComputer(true);
+    run.Play(9.1f);
+    computer().ToggleMusic(true);
+    run.Play(0.5f);
+    computer().TogglePowerComputer(false);
+    run.Play(2);
+    EXPECT_FALSE(heard.IsOpened());
+    computer().TogglePowerComputer(true);
+    run.Play(9.1f);
+    computer().ToggleMusic(true);
+    run.Play(1.3f);
+    EXPECT_TRUE(heard.IsOpened());
 }
 
 TEST_F(HouseComputer, ClosingItPausesTheGameOnItsScreen) {

@@ -100,6 +100,42 @@ TEST_F(FeedbackTest, ABurnEndsWithTheScene) {
     EXPECT_EQ(body.burn, 0);
 }
 
+/// Writes down the events it hears.
+struct Heard : Component {
+    static void Describe(Type<Heard>& type) { type.Operation("Note", &Heard::Note); }
+    void Note(const std::string& what) { lines.push_back(what); }
+    std::vector<std::string> lines;
+};
+
+TEST(AnimationEvents, ARigsEventReachesEveryEntryOfThatNameOnTheFirstReceiverBelowIt) {
+    TestRun run(R"(
+- { name: Ears, Heard: }
+- name: Rig
+  AnimationEventSoundMultiple:
+  children:
+    - name: Speaker
+      AnimationEventSound:
+        Sounds:
+          - { SoundName: Zap, AnyEvent: [{ /Ears:Heard.Note: zap }] }
+          - { SoundName: Buzz, AnyEvent: [{ /Ears:Heard.Note: buzz }] }
+          - { SoundName: Zap, AnyEvent: [{ /Ears:Heard.Note: zap again }] }
+    - name: Spare Speaker
+      AnimationEventSound: { Sounds: [{ SoundName: Zap, AnyEvent: [{ /Ears:Heard.Note: spare zap }] }] }
+)",
+                {}, TestRun::TypesWith<Heard>());
+    run.Frames();
+    AnimationEventSoundMultiple& rig = run.Get<AnimationEventSoundMultiple>();
+    const std::vector<std::string>& heard = run.Get<Heard>().lines;
+    rig.PlaySound("Zap");
+    rig.PlaySound("Toot");
+    EXPECT_THAT(heard, testing::ElementsAre("zap", "zap again"));
+    // With its receiver gone it finds the next one.
+    run["Speaker"].Destroy();
+    run.Frames();
+    rig.PlaySound("Zap");
+    EXPECT_THAT(heard, testing::ElementsAre("zap", "zap again", "spare zap"));
+}
+
 TEST_F(FeedbackTest, SlowMotionShrinksThePhysicsStepAndGivesItBack) {
     SlowMotionManager& slow = run.Get<SlowMotionManager>();
     slow.UseSlowMotion = false;

@@ -200,5 +200,58 @@ TEST_F(TapTest, TheFifthTapBreaksTheIceAndTheSixthStartsAgain) {
     EXPECT_EQ(ice.CurrentStuntHit, 1);
 }
 
+TEST(ShockEffect, TheBonesShowWhileTheShockFlashesThemAndNeverOutlastIt) {
+    // The shock's clip ends on a flash, as a frame that runs past the end of a loop can.
+    TestRun run(R"(
+- { name: Eye, Camera: {}, children: [{ name: Bones Eye, Camera: { depth: -1, background: Keep } }] }
+- name: Parent
+  Animator:
+    controller:
+      bools: { Stun: false, ActionPerform: false }
+      states:
+        Idle: {}
+        Shock: { clip: { length: 0.4, events: { 0.1: { Teacher.ShockEffect: 1 }, 0.2: { Teacher.ShockEffect: -1 }, 0.3: { Teacher.ShockEffect: 1 } } }, until: end }
+  Teacher: { camera: /Eye, SkeletonCamera: /Eye/Bones Eye }
+  children: [{ name: Acting, m_AnimatorSetBool: { states: [Shock], BoolString: ActionPerform, BoolEnterValue: true, BoolUpdate: true } }]
+- { name: Taps, TapManager: }
+)");
+    const Camera& bones = run.Get<Camera>("Bones Eye");
+    run.Frames();
+    run.Get<Animator>("Parent").CrossFade("Shock", 0);
+    const struct { float seconds, depth; } kFlashes[] = {{0.05f, -1}, {0.1f, 1}, {0.1f, -1}, {0.1f, 1}};
+    for (const auto& [seconds, depth] : kFlashes) {
+        run.Play(seconds);
+        EXPECT_EQ(bones.depth, depth) << run.Get<Animator>("Parent").NormalizedTime();
+    }
+    run.Play(0.3f);
+    EXPECT_FALSE(run.Get<Teacher>().Busy());
+    EXPECT_EQ(bones.depth, -1);
+}
+
+TEST(Move, EasesAPercentAFrameAlongItsPointsOnceAndRestsAtTheFirst) {
+    // Fewer headings than points: they come round again rather than run out.
+    TestRun run(R"(
+- name: Flier
+  Move: { points: [[1, 0, 0], [1, 1, 0], [0, 1, 0]], orients: [[0, 90, 0], [0, 0, 0]], accuracy: 0.0004 }
+)");
+    Object& flier = run["Flier"];
+    run.Frames();
+    EXPECT_NEAR(flier.Position().x, 0.01f, 1e-5f);
+    run.Frames();
+    EXPECT_NEAR(flier.Position().x, 0.0199f, 1e-5f);
+    float highest = 0, leftmost = 1;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        run.Frames();
+        highest = std::max(highest, flier.Position().y);
+        if (highest > 0.95f) leftmost = std::min(leftmost, flier.Position().x);
+    }
+    EXPECT_GT(highest, 0.95f);
+    EXPECT_LT(leftmost, 0.05f);
+    EXPECT_LT(Distance(flier.Position(), Vec3(1, 0, 0)), 0.001f);
+    EXPECT_LT(glm::angle(flier.Rotation() * glm::inverse(Euler({0, 90, 0}))), 0.01f);
+    run.Play(10);
+    EXPECT_LT(Distance(flier.Position(), Vec3(1, 0, 0)), 0.001f) << "it stays where it came to rest";
+}
+
 }  // namespace
 }  // namespace tiptoe

@@ -1,3 +1,4 @@
+#include "core/settings/ChangeValue.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/controls/Button.h"
@@ -5,7 +6,6 @@
 #include "support/TestRun.h"
 #include "world/cutscenes/Animation_Controller.h"
 #include "world/cutscenes/Controller_Animation.h"
-#include "world/helpers/ChangeValue.h"
 #include "world/helpers/Followers.h"
 #include "world/helpers/PhysicsHelpers.h"
 

@@ -1,8 +1,11 @@
 #include "Condition.h"
 
+#include <set>
+
 #include "Failure.h"
 #include "Targets.h"
 #include "Value.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Ui.h"
 
@@ -139,6 +142,44 @@ Verdict AllApart() {
     return {false, fmt::to_string(fmt::join(troubles, "; "))};
 }
 
+/// What the widget and its children show covers nothing on the screen that takes a press. A layer over the whole
+/// screen, such as the look area of a phone or a dimmed backdrop, counts on neither side.
+Condition ClearOf(std::string path) {
+    return [path] {
+        const Object& over = ObjectNamed(path);
+        const Vec2 screen = Device::Current().ScreenSize();
+        const auto wholeScreen = [&](const Area& area) {
+            return area.Size().x >= screen.x && area.Size().y >= screen.y;
+        };
+        std::vector<Ui::ShownWidget> covering, controls;
+        for (const Ui::ShownWidget& shown : Ui::ShownWidgets()) {
+            if (wholeScreen(shown.area)) continue;
+            if (shown.object->IsInside(over)) {
+                covering.push_back(shown);
+            } else if (shown.pressable) {
+                controls.push_back(shown);
+            }
+        }
+        if (covering.empty()) throw Failure("{} shows nothing to cover anything with", over.Path());
+        std::vector<std::string> troubles;
+        std::set<const Object*> covered;
+        for (const Ui::ShownWidget& control : controls) {
+            for (const Ui::ShownWidget& part : covering) {
+                if (control.area.Within(part.area).Inset(1).IsEmpty()) continue;
+                if (covered.insert(control.object).second) {
+                    troubles.push_back(fmt::format("{} covers {}", part.object->Path(), control.object->Path()));
+                }
+                break;
+            }
+        }
+        if (troubles.empty()) {
+            return Verdict{
+                true, fmt::format("{} covers none of the {} controls on the screen", over.Path(), controls.size())};
+        }
+        return Verdict{false, fmt::to_string(fmt::join(troubles, "; "))};
+    };
+}
+
 Condition ObjectIs(std::string_view quality, std::string path, bool (*test)(const std::string& path)) {
     return [=] {
         const bool holds = test(path);
@@ -165,6 +206,10 @@ Condition ParseTest(const Game& game, Words& words) {
     }
     if (words.Accept("legible")) return AllLegible;
     if (words.Accept("apart")) return AllApart;
+    if (words.Accept("clear")) {
+        words.Expect("of");
+        return ClearOf(words.Text("a widget"));
+    }
     if (words.Accept("object")) {
         return ObjectIs("there", words.Text("an object"), [](auto& path) { return FindObject(path, true) != nullptr; });
     }

@@ -7,6 +7,7 @@
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Head.h"
 #include "core/player/FP_Joystick.h"
+#include "core/player/FP_Lookpad.h"
 #include "engine/assets/Content.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Cursor.h"
@@ -142,7 +143,7 @@ void Pilot::Swipe(Vec2 pixels) {
 }
 
 void Pilot::PutLookFingerDown() {
-    lookFinger = lookFingerDownPoint = Reach(ObjectNamed("Look Area"));
+    lookFinger = lookFingerDownPoint = LookAreaPoint();
     lookFingerDownAt = Time::RealNow();
     InputFeed::FingerDown(kLookFinger, *lookFinger);
 }
@@ -186,8 +187,10 @@ void Pilot::Face(const std::function<Vec3()>& aim) {
     if (miss() > kOnMovingTarget) throw Failure("the view does not turn there: it is {:.0f} degrees off", miss());
 }
 
-void Pilot::Tap(Object& button) {
-    InputFeed::FingerDown(kTapFinger, Reach(button));
+void Pilot::Tap(Object& button) { TapAt(Reach(button)); }
+
+void Pilot::TapAt(Vec2 point) {
+    InputFeed::FingerDown(kTapFinger, point);
     game.Frames(2);
     InputFeed::FingerUp(kTapFinger);
     game.Frames();
@@ -229,14 +232,32 @@ void Pilot::SetRunning(bool running) {
     }
 }
 
-void Pilot::Interact() { byTouch ? Tap(ObjectNamed("Interact Button")) : Tap(Key::E); }
+bool Pilot::IsHouseChild() const { return body->Owner().Get<FP_Control>(); }
 
-void Pilot::Use() { byTouch ? Tap(ObjectNamed("Interact Button")) : Press(Key::E, kKeyPress); }
+Vec2 Pilot::LookAreaPoint() const {
+    if (IsHouseChild()) return Reach(ObjectNamed("Look Area"));
+    // His look pad cannot be seen: a finger goes to the middle of the view that it lies over, where the crosshair is.
+    const FP_Lookpad* pad = body->mobileInputs.lookPad.Get();
+    if (!pad || !pad->Owner().Parent()) throw Failure("{} has no look pad", body->Owner().Path());
+    const Vec2 point = Reach(*pad->Owner().Parent());
+    if (const Object* top = Ui::ObjectAt(point); top != &pad->Owner()) {
+        throw Failure("{} is covered by {}", pad->Owner().Path(), top ? top->Path() : "nothing");
+    }
+    return point;
+}
+
+// A player without a hand button uses what lies under a tap on his look pad.
+void Pilot::Interact() { byTouch ? TapHand() : Tap(Key::E); }
+
+void Pilot::Use() { byTouch ? TapHand() : Press(Key::E, kKeyPress); }
+
+void Pilot::TapHand() { IsHouseChild() ? Tap(ObjectNamed("Interact Button")) : TapAt(LookAreaPoint()); }
 
 void Pilot::ChooseSlot(int slot) {
     if (slot < 1 || slot > 9) throw Failure("there is no slot {}", slot);
     if (byTouch) {
-        Tap(ObjectNamed(fmt::format("Slots/Slot {}", slot)));
+        Tap(ObjectNamed(IsHouseChild() ? fmt::format("Slots/Slot {}", slot)
+                                       : fmt::format("Vesk Slots/Vesk Slot {}", slot)));
     } else {
         Press(Key::Digit1 + (slot - 1), 0);
     }

@@ -61,9 +61,15 @@ private:
     void Turn(Vec2 degrees);
     void Swipe(Vec2 pixels);
     void Push(Vec2 direction);
+    /// The house's child at his own controls, rather than a player in a game on a screen.
+    bool IsHouseChild() const;
+    /// Where a finger goes down to look around.
+    Vec2 LookAreaPoint() const;
+    void TapHand();
     void PutLookFingerDown();
     bool MayLiftLookFinger() const;
     void Tap(Object& button);
+    void TapAt(Vec2 point);
     void Tap(Key key);
     void Press(Key key, float seconds);
 

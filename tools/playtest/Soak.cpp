@@ -175,15 +175,12 @@ public:
         } else {
             onward();
         }
-        if (pranks) {
-            PlayPranks();
-            game.Open("MainMenu");
-        }
         // The flag he looks at first is the one in use, which takes no second press.
         if (Try(fmt::format("until visible \"Apply Tutorial\" {} within 15", ready))) {
             Try(fmt::format("click \"Tutorial Flag {}\"", kLanguages[Below(std::size(kLanguages))]));
             Try("click \"Apply Tutorial\"");
         }
+        if (pranks && Try(fmt::format("until visible Ways/Prank {} within 10", ready))) PlayPranks();
         if (Below(2) == 0 && Try(fmt::format("until visible Wheel {} within 10", ready)) && Try("click Wheel")) {
             Try("click Spin") && Try("until visible Claim within 10") && Try("click Claim");
             Try("click \"Close Wheel\"");
@@ -197,8 +194,9 @@ public:
                 Try(fmt::format("click \"Item {}\"", Below(std::string_view(tab) == "Outfit" ? 6 : 4))) &&
                 Try("click Equip");
         }
-        Try("click Start") && onward();
-        Try(fmt::format("until visible \"Card {}\" and no active \"Loading Overlay\" within 10", kCards[choice])) &&
+        // The child's picture covers the way to the cards.
+        Try("click Start");
+        Try(fmt::format("until visible \"Card {}\" and no active \"Loading Overlay\" within 20", kCards[choice])) &&
             Try(fmt::format("click \"Card {}\"", kCards[choice])) && Try("click Start") && onward();
         if (!Try("until scene == \"GamePlay\" within 30")) throw Failure("the menus did not lead into the house");
         difficulty = static_cast<int>(DifficultyLevel::Instance->difficulty);
@@ -231,13 +229,16 @@ public:
         game.Play(0.3f);
     }
 
-    /// The carousel and the prank room: taps on the parent, pranks and their props, the shop, coins for an ad, the
-    /// other parent, the way back to the carousel, and Home.
+    /// From the main menu's prank button, the carousel and the prank room: taps on the parent, pranks and their
+    /// props, the shop, coins for an ad, the other parent, the way back to the carousel, and Home to the menu.
     void PlayPranks() {
-        game.Open("ParentChoice");
-        while (game.SecondsPlayed() < kPrankSeconds) {
+        const float end = game.SecondsPlayed() + kPrankSeconds;
+        Press("Ways/Prank");
+        while (game.SecondsPlayed() < end) {
             if (Visible("Continue")) Press("Continue");
-            if (Scenes::IsLoaded("ParentChoice")) {
+            if (Scenes::IsLoaded("MainMenu")) {
+                Press("Ways/Prank");
+            } else if (Scenes::IsLoaded("ParentChoice")) {
                 Press(Below(3) ? "Select" : Below(2) ? "Next" : "Previous");
             } else if (Visible("Hud/Shop")) {
                 const List<PrankItem*> items = FindAll<PrankItem>();
@@ -252,9 +253,12 @@ public:
             }
             game.Play(0.3f);
         }
-        // A load that is under way finishes before the house is opened.
-        for (int waits = 0; waits < 40 && Try("expect active \"Session/Loading Overlay\""); ++waits) {
+        // Home to the menu, once a load that is under way has finished.
+        for (int waits = 0; waits < 40 && !(Scenes::IsLoaded("MainMenu") && Visible("Ways/Prank")); ++waits) {
             if (Visible("Continue")) Press("Continue");
+            if (Visible("Hud/Shop")) Press("Hud/Shop/Card/CloseButton");
+            if (!Try("expect active \"Session/Loading Overlay\""))
+                Press(Scenes::IsLoaded("Prank") ? "Leave/Home" : "Home");
             game.Play(0.5f);
         }
         fmt::print("in the prank mode: {} taps on the parent, {} pranks, {} props set off, {} buys\n", taps, pranks,
@@ -375,6 +379,8 @@ private:
         if (Visible("Open Vuvi")) Press(Below(3) ? "Open Vuvi" : "Close Computer") || Press("Close Computer");
         if (Visible("Vesk Quit") && Below(4) == 0) Press("Vesk Quit");
         if (Visible("Vesk Leave")) Press(Below(4) ? "Vesk Continue" : "Vesk Leave");
+        // The picture show before the story closes only once its ring is full.
+        if (Visible("Vesk Ad Cross")) Press("Vesk Ad Cross");
         if (Visible("Vesk Start") && Press("Vesk Start")) ++computerGames;
         for (const std::string_view again : kVeskAgain) {
             if (!Visible(again)) continue;

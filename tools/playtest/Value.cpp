@@ -1,5 +1,7 @@
 #include "Value.h"
 
+#include <cstdlib>
+
 #include "Failure.h"
 #include "Targets.h"
 #include "engine/platform/Application.h"
@@ -36,6 +38,13 @@ Value Value::Parse(Words& words) {
     if (words.Accept("distance")) {
         const std::string from = words.Text("an object");
         return DistanceBetween(from, words.Text("a second object"));
+    }
+    if (words.Accept("since")) {
+        const std::string start = words.Text("a time that `remember` noted");
+        char* end = nullptr;
+        const float from = std::strtof(start.c_str(), &end);
+        if (start.empty() || *end != '\0') throw Failure("\"{}\" is not a time", start);
+        return {"the time since " + start, [from] { return fmt::to_string(Time::Now() - from); }};
     }
     const std::string name = words.Text("a value");
     if (const auto fact = kFacts.find(name); fact != kFacts.end()) return {name, fact->second};

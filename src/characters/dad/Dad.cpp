@@ -54,8 +54,6 @@ void Dad::Describe(Type<Dad>& type) {
 
 Dad::Dad() : ParentOf(DadTraits()) { currentWindowToCheck = "9_Window_B"; }
 
-Parent* Dad::Spouse() const { return Mom::Instance(); }
-
 std::shared_ptr<State> Dad::MakeState(Role role) {
     return MakeNth<DadIdleState, DadResetState, DadHearLittleNoiseState, DadMoveToBigNoiseState, DadLastPosPlayerState,
                    DadSeekState, DadChaseState, DadCatchState, DadCheckState, DadCheckPlayerState,
@@ -155,17 +153,10 @@ void Dad::StartHelpMom() {
         NextState(std::make_shared<DadHelpState>());
 }
 
-void WayPointDad::Describe(Type<WayPointDad>& type) {
-    type.Base<ParentWayPoint>().Field("waypointState", &WayPointDad::waypointState);
-}
-
-void WayPointDad::OnCreate() {
-    ParentWayPoint::OnCreate();
-    isWindow = waypointState == WaypointState::Window;
-    isCheck = waypointState == WaypointState::Check;
-    state = MakeNth<DadWatchTVState, DadCloseGateState, DadPhoneState, DadCheckState, DadSeekState, DadWindow,
-                    DadCheckClosetState, DadToiletState, DadWashHandState, DadCheckPlayerState, DadWatchOnPlayerState>(
-        waypointState);
+std::shared_ptr<State> WayPointDad::MakeState(WaypointState kind) {
+    return MakeNth<DadWatchTVState, DadCloseGateState, DadPhoneState, DadCheckState, DadSeekState, DadWindow,
+                   DadCheckClosetState, DadToiletState, DadWashHandState, DadCheckPlayerState, DadWatchOnPlayerState>(
+        kind);
 }
 
 }  // namespace tiptoe

@@ -4,11 +4,12 @@
 
 namespace tiptoe {
 
+class Mom;
 class SmsManager;
 class Animation_Controller;
 
 /// The father: he watches the match, reads his phone, goes to the toilet and minds the gate.
-class Dad : public ParentOf<Dad> {
+class Dad : public ParentOf<Dad, Mom> {
 public:
     /// Places in `wayPoints`.
     enum Waypoint {
@@ -36,7 +37,6 @@ public:
     static void Describe(Type<Dad>& type);
 
     Dad();
-    Parent* Spouse() const override;
     void StartGame() override;
     void Reset() override;
 
@@ -79,7 +79,7 @@ private:
     Ref<SmsManager> smsManager;
 };
 
-class WayPointDad : public ParentWayPoint {
+class WayPointDad : public ParentWayPointOf<WayPointDad> {
 public:
     enum class WaypointState {
         WatchTV,
@@ -95,10 +95,8 @@ public:
         WatchOnPlayer
     };
 
-    static void Describe(Type<WayPointDad>& type);
-    void OnCreate() override;
+    static std::shared_ptr<State> MakeState(WaypointState kind);
 
-private:
     WaypointState waypointState = WaypointState::Seek;
 };
 

@@ -6,10 +6,10 @@
 #include "characters/mom/MomPunishments.h"
 #include "characters/mom/MomRoutine.h"
 #include "characters/others/DogStates.h"
+#include "core/settings/ChangeValue.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
-#include "world/helpers/ChangeValue.h"
 
 namespace tiptoe {
 

@@ -53,13 +53,9 @@ void PlayerState::Describe(Type<PlayerState>& type) {
     type.Operation("StopStateCoroutine", &T::StopStateCoroutine);
 }
 
-PlayerState* PlayerState::Instance() {
-    if (!_instance) _instance = Find<PlayerState>(true);
-    if (!_instance) _instance = Object::Create("AI.Player.PlayerState").Add<PlayerState>();
-    return _instance.Get();
-}
+PlayerState* PlayerState::Instance() { return _instance.GetOrAdd("AI.Player.PlayerState", true); }
 
-void PlayerState::OnCreate() { ClaimInstance(_instance, *this); }
+void PlayerState::OnCreate() { _instance.Claim(*this); }
 
 void PlayerState::OnCheckContent() {
     for (const char* group :

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/framework/WayPoint.h"
+#include "core/services/SceneInstance.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventList.h"
 
@@ -72,7 +73,7 @@ private:
     Sequence HintAfterBigNoise();
     Sequence ReactToFailedCheck();
 
-    static inline Ref<PlayerState> _instance;
+    static inline SceneInstance<PlayerState> _instance;
     Ref<MixerAudio> mixerAudio;
     Ref<Controller_Animation> blackScreen;
     /// The black screen's clips show nothing; the scene covers and uncovers the view from these.

@@ -53,8 +53,6 @@ void Mom::Describe(Type<Mom>& type) {
 
 Mom::Mom() : ParentOf(MomTraits()) { currentWindowToCheck = "Wind Kitchen B (2)"; }
 
-Parent* Mom::Spouse() const { return Dad::Instance(); }
-
 std::shared_ptr<State> Mom::MakeState(Role role) {
     return MakeNth<MomIdleState, MomResetState, MomHearLittleNoiseState, MomMoveToBigNoiseState, MomLastPosPlayerState,
                    MomSeekState, MomChaseState, MomCatchState, MomCheckState, MomCheckPlayerState,
@@ -184,17 +182,10 @@ void Mom::IsScared() {
     NextState(std::make_shared<MomAvoidEnemyState>());
 }
 
-void WayPointMom::Describe(Type<WayPointMom>& type) {
-    type.Base<ParentWayPoint>().Field("waypointState", &WayPointMom::waypointState);
-}
-
-void WayPointMom::OnCreate() {
-    ParentWayPoint::OnCreate();
-    isWindow = waypointState == WaypointState::Window;
-    isCheck = waypointState == WaypointState::Check || waypointState == WaypointState::CheckOther;
-    state = MakeNth<MomCookState, MomOpenWindowState, MomCheckBellState, MomCheckState, MomSeekState, MomWindowState,
-                    MomCheckClosetState, MomWatchGateState, MomWaterFlowersState, MomWatchOnPlayerState,
-                    MomCheckOtherState, MomChildrenState, MomCheckPlayerState>(waypointState);
+std::shared_ptr<State> WayPointMom::MakeState(WaypointState kind) {
+    return MakeNth<MomCookState, MomOpenWindowState, MomCheckBellState, MomCheckState, MomSeekState, MomWindowState,
+                   MomCheckClosetState, MomWatchGateState, MomWaterFlowersState, MomWatchOnPlayerState,
+                   MomCheckOtherState, MomChildrenState, MomCheckPlayerState>(kind);
 }
 
 }  // namespace tiptoe

@@ -4,10 +4,11 @@
 
 namespace tiptoe {
 
+class Dad;
 class SteamController;
 
 /// The mother: she cooks, waters the flowers, answers the bell and airs the kitchen.
-class Mom : public ParentOf<Mom> {
+class Mom : public ParentOf<Mom, Dad> {
 public:
     /// Places in `wayPoints`.
     enum Waypoint {
@@ -39,7 +40,6 @@ public:
     static void Describe(Type<Mom>& type);
 
     Mom();
-    Parent* Spouse() const override;
     void StartGame() override;
     void Reset() override;
 
@@ -80,7 +80,7 @@ private:
     Ref<SteamController> steamController;
 };
 
-class WayPointMom : public ParentWayPoint {
+class WayPointMom : public ParentWayPointOf<WayPointMom> {
 public:
     enum class WaypointState {
         Cook,
@@ -98,10 +98,8 @@ public:
         CheckPlayer
     };
 
-    static void Describe(Type<WayPointMom>& type);
-    void OnCreate() override;
+    static std::shared_ptr<State> MakeState(WaypointState kind);
 
-private:
     WaypointState waypointState = WaypointState::Seek;
 };
 

@@ -3,7 +3,6 @@
 #include "characters/others/DogAudio.h"
 #include "characters/others/DogHeadLookAt.h"
 #include "characters/others/DogStates.h"
-#include "characters/others/SceneInstance.h"
 #include "core/interactions/Interactable.h"
 #include "engine/physics/Collider.h"
 #include "world/helpers/Followers.h"
@@ -23,10 +22,10 @@ void Dog::Describe(Type<Dog>& type) {
     type.Operation("ToggleHaveStick", &T::ToggleHaveStick).Operation("ToggleDangerZone", &T::ToggleDangerZone);
 }
 
-Dog* Dog::Instance() { return FindOrAddInstance(instance, "AI.Dog.Dog"); }
+Dog* Dog::Instance() { return instance.GetOrAdd("AI.Dog.Dog"); }
 
 void Dog::OnCreate() {
-    ClaimInstance(instance, *this);
+    instance.Claim(*this);
     Character::OnCreate();
     headLookAt = Owner().Get<DogHeadLookAt>();
     dogAudio = Owner().Get<DogAudio>();

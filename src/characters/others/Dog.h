@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/framework/Character.h"
+#include "core/services/SceneInstance.h"
 
 namespace tiptoe {
 
@@ -42,7 +43,7 @@ public:
 private:
     void DisableCopyAxisZMeat();
 
-    static inline Ref<Dog> instance;
+    static inline SceneInstance<Dog> instance;
     Ref<Object> transformDog, targetPlayer;
     Ref<Collider> dangerZone;
 };

@@ -2,7 +2,6 @@
 
 #include "characters/framework/PhraseGroup.h"
 #include "characters/others/ExplorerStates.h"
-#include "characters/others/SceneInstance.h"
 #include "engine/animation/Animator.h"
 
 namespace tiptoe {
@@ -38,10 +37,10 @@ void Explorer::Scream() {
     screamsUntil = Time::RealNow() + phraseGroup->phraseTime;
 }
 
-Vavi* Vavi::Instance() { return FindOrAddInstance(instance, "AI.Vavi.Vavi"); }
+Vavi* Vavi::Instance() { return instance.GetOrAdd("AI.Vavi.Vavi"); }
 
 void Vavi::OnCreate() {
-    ClaimInstance(instance, *this);
+    instance.Claim(*this);
     Explorer::OnCreate();
     TakeWayPoints<WayPointVavi>();
     stateMachine.Initialize(std::make_shared<VaviIdleState>());
@@ -51,10 +50,10 @@ void Vavi::AvoidEnemy() { NextState(std::make_shared<VaviAvoidEnemyState>()); }
 
 void Vavi::Observe() { NextState(std::make_shared<VaviObserveState>()); }
 
-Radu* Radu::Instance() { return FindOrAddInstance(instance, "AI.Radu.Radu"); }
+Radu* Radu::Instance() { return instance.GetOrAdd("AI.Radu.Radu"); }
 
 void Radu::OnCreate() {
-    ClaimInstance(instance, *this);
+    instance.Claim(*this);
     Explorer::OnCreate();
     TakeWayPoints<WayPointRadu>();
     stateMachine.Initialize(std::make_shared<RaduIdleState>());

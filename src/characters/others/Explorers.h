@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/others/Walker.h"
+#include "core/services/SceneInstance.h"
 
 namespace tiptoe {
 
@@ -40,7 +41,7 @@ public:
     void Observe() override;
 
 private:
-    static inline Ref<Vavi> instance;
+    static inline SceneInstance<Vavi> instance;
 };
 
 class Radu : public Explorer {
@@ -55,7 +56,7 @@ public:
     void Observe() override;
 
 private:
-    static inline Ref<Radu> instance;
+    static inline SceneInstance<Radu> instance;
 };
 
 }  // namespace tiptoe

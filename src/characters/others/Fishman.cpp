@@ -1,7 +1,6 @@
 #include "characters/others/Fishman.h"
 
 #include "characters/others/FishmanStates.h"
-#include "characters/others/SceneInstance.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
@@ -18,10 +17,10 @@ void Fishman::Describe(Type<Fishman>& type) {
     type.Operation("ToggleIsPlayerEscape", &T::ToggleIsPlayerEscape);
 }
 
-Fishman* Fishman::Instance() { return FindInstance(instance); }
+Fishman* Fishman::Instance() { return instance.Get(); }
 
 void Fishman::OnCreate() {
-    ClaimInstance(instance, *this);
+    instance.Claim(*this);
     Walker::OnCreate();
     eventManager = Owner().Get<EventMaganger>();
     characterController = targetPlayer->Get<CharacterController>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/others/Walker.h"
+#include "core/services/SceneInstance.h"
 
 namespace tiptoe {
 
@@ -30,7 +31,7 @@ public:
     bool isPlayerEscape = true;
 
 private:
-    static inline Ref<Fishman> instance;
+    static inline SceneInstance<Fishman> instance;
     Ref<Object> targetPlayer, transformFishman, transformHouse;
     bool isNeedHideInHouse = false;
 };

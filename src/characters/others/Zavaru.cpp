@@ -4,7 +4,6 @@
 #include "characters/framework/PhraseGroup.h"
 #include "characters/framework/PhraseManager.h"
 #include "characters/others/FishmanStates.h"
-#include "characters/others/SceneInstance.h"
 #include "characters/others/ZavaruStates.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -25,10 +24,15 @@ void Zavaru::Describe(Type<Zavaru>& type) {
     type.Operation("DisableState", &T::DisableState).Operation("StartDelayDisableState", &T::StartDelayDisableState);
 }
 
-Zavaru* Zavaru::Instance() { return FindInstance(instance); }
+Zavaru* Zavaru::Instance() { return instance.Get(); }
+
+Event<>& Zavaru::OnEndingDoor() {
+    static Event<> event;
+    return event;
+}
 
 void Zavaru::OnCreate() {
-    ClaimInstance(instance, *this);
+    instance.Claim(*this);
     Walker::OnCreate();
     eventManager = Owner().Get<EventMaganger>();
     lookAt = Owner().Get<AI_LookAt>();

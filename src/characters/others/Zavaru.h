@@ -1,6 +1,8 @@
 #pragma once
 
 #include "characters/others/Walker.h"
+#include "core/services/SceneInstance.h"
+#include "engine/base/Event.h"
 
 namespace tiptoe {
 
@@ -31,6 +33,10 @@ public:
 
     static constexpr int kEndingLine = 112, kNewYearLine = 158;
 
+    /// Raised as he takes over in the door ending, before the player's controller goes: the house shows the player's
+    /// own child running out with him, and looks through its camera.
+    static Event<>& OnEndingDoor();
+
     // What the game flow switches when the view passes to him.
     Ref<Camera> fpCamera;
     Ref<AudioListener> fpListener;
@@ -44,7 +50,7 @@ public:
     Ref<PhraseGroup> phraseGroup;
 
 private:
-    static inline Ref<Zavaru> instance;
+    static inline SceneInstance<Zavaru> instance;
 };
 
 }  // namespace tiptoe

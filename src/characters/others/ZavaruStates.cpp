@@ -121,6 +121,7 @@ void ZavaruDisableState::OnEnter() {
 void ZavaruDisableState::OnExit() { Log::Info("Disable Exit"); }
 
 void ZavaruEndingDoorState::OnEnter() {
+    Zavaru::OnEndingDoor().Raise();
     GameManager& game = *GameManager::instance;
     game.controller->Owner().SetActive(false);
     Log::Info("EndingDoor Enter");

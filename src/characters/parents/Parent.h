@@ -3,6 +3,7 @@
 #include "characters/framework/Character.h"
 #include "characters/framework/WayPoint.h"
 #include "characters/parents/Evidence.h"
+#include "core/services/SceneInstance.h"
 #include "engine/scene/Find.h"
 #include "world/audio/MusicManager.h"
 
@@ -24,6 +25,26 @@ public:
     bool isNeedBodyLookAtPoint = true;
     // Nobody goes back to one of these when a check is over.
     bool isWindow = false, isCheck = false;
+};
+
+/// What the waypoints of one parent are alike in: the `waypointState` of each, named in content, picks the state that
+/// it keeps, which `Self::MakeState` makes.
+template <class Self>
+class ParentWayPointOf : public ParentWayPoint {
+public:
+    static void Describe(Type<Self>& type) {
+        type.template Base<ParentWayPoint>().Field("waypointState", &Self::waypointState);
+    }
+
+    void OnCreate() override {
+        ParentWayPoint::OnCreate();
+        using Kind = typename Self::WaypointState;
+        const Kind kind = static_cast<const Self&>(*this).waypointState;
+        isWindow = kind == Kind::Window;
+        isCheck = kind == Kind::Check;
+        if constexpr (requires { Kind::CheckOther; }) isCheck = isCheck || kind == Kind::CheckOther;
+        state = Self::MakeState(kind);
+    }
 };
 
 /// The states that both parents have, each under a class name of its own.
@@ -254,26 +275,25 @@ private:
     bool isSawOnPlayerInDark = false, isJumping = false, isClimbing = false;
 };
 
-/// What the mother and the father each are alike: the one of them in the scene, found on first use, and the first-come
-/// rule at creation that keeps it one.
-template <class Self>
+/// What the mother and the father each are alike: the one of them in the scene, found on first use, the first-come
+/// rule at creation that keeps it one, and the other of the two.
+template <class Self, class Other>
 class ParentOf : public Parent {
 public:
     /// Null in a scene without this parent.
-    static Self* Instance() {
-        if (!instance) instance = Find<Self>(true);
-        return instance.Get();
-    }
+    static Self* Instance() { return instance.Get(true); }
 
     void OnCreate() override {
-        if (ClaimInstance(instance, static_cast<Self&>(*this))) Parent::OnCreate();
+        if (instance.Claim(static_cast<Self&>(*this))) Parent::OnCreate();
     }
+    /// Made where both parents are known.
+    Parent* Spouse() const override;
 
 protected:
     using Parent::Parent;
 
 private:
-    static inline Ref<Self> instance;
+    static inline SceneInstance<Self> instance;
 };
 
 template <class T>

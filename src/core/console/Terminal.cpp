@@ -5,12 +5,12 @@
 #include "core/console/TerminalMessages.h"
 #include "core/gameflow/FP_Mode.h"
 #include "core/localisation/LocalizationUtils.h"
+#include "core/settings/InstanceManagerMirror.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/text/Markup.h"
-#include "world/environment/InstanceManagerMirror.h"
 
 namespace tiptoe {
 

@@ -5,6 +5,7 @@
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Head.h"
 #include "core/player/FP_Health.h"
+#include "core/settings/InstanceManagerMirror.h"
 #include "engine/base/PerRun.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "frontend/hud/UiManager.h"
-#include "world/environment/InstanceManagerMirror.h"
 
 namespace tiptoe {
 namespace {

@@ -4,12 +4,12 @@
 #include "core/interactions/Interactable.h"
 #include "core/interactions/TaskGuide.h"
 #include "core/player/FP_Control.h"
+#include "core/player/Hud.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/controls/Toggle.h"
-#include "frontend/hud/UiManager.h"
 
 namespace tiptoe {
 namespace {
@@ -101,9 +101,7 @@ void InteractionRaycasterBase::InteractWithHovered() {
     if (Hovered()) Hovered()->Require<IInteractable>().Interact();
 }
 
-void InteractionRaycaster::OnHoverShown(bool shown) {
-    if (UiManager::Instance) UiManager::Instance->ToggleInteractBtn(shown);
-}
+void InteractionRaycaster::OnHoverShown(bool shown) { Hud::ShowInteractable(shown); }
 
 bool InteractionRaycaster::BeforeButtons(Object* hovered) {
     Interactable* thing = hovered ? hovered->Get<Interactable>() : nullptr;

@@ -38,15 +38,16 @@ protected:
     virtual bool BeforeButtons(Object*) { return true; }
     /// The ray through a point of the screen, if the point shows this player's view.
     virtual std::optional<Ray> TapRay(Vec2 pointer) const = 0;
-
-private:
+    /// A short press that stays put uses what it lands on, when that is what the crosshair finds.
+    virtual void ReadTap();
     /// The object that a ray within reach hits, or null.
     Object* Cast(const Ray& ray) const;
+
+private:
     void UpdateHighlight(Object* hit);
     void UpdateHover(Object* hit);
     void ClearHover();
     void ReadButtons();
-    void ReadTap();
     void InteractWithHovered();
 
     /// Says whether the touch controls are in use; without one they are not.

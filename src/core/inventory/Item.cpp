@@ -24,15 +24,18 @@ void Item::Describe(Type<Item>& type) {
 void Item::OnCheckContent() {
     Localization::CheckPhrase(*this, itemName);
     if (!Owner().Get<Rigidbody>()) Mistake("an item needs a Rigidbody to be thrown");
-    if (!ItemDisplayManager::FindItem(id))
-        Mistake(fmt::format("no prefab with `resource: true` has the item '{}'", id));
+    if (!FindTemplate()) Mistake(fmt::format("no prefab with `resource: true` has the item '{}'", id));
 }
+
+const Item* Item::FindTemplate() const { return ItemDisplayManager::FindItem(id); }
 
 bool Item::Use() {
     if (usageCount.Value > std::numeric_limits<int>::min()) --usageCount.Value;
-    AdsManager::Analytics(itemName + "Use");
+    OnUsed();
     return usageCount.Value == 0;
 }
+
+void Item::OnUsed() const { AdsManager::Analytics(itemName + "Use"); }
 
 Rigidbody& Item::ItemRigidBody() const { return Owner().Require<Rigidbody>(); }
 

@@ -16,7 +16,7 @@ public:
     void OnCheckContent() override;
 
     /// True when that was its last use.
-    virtual bool Use();
+    bool Use();
     Rigidbody& ItemRigidBody() const;
     /// What a save knows this very copy by; empty if it has no `SaveableObject`.
     std::string ObjectGuid() const;
@@ -31,6 +31,12 @@ public:
     SaveableInt usageCount{-1};
     float throwPower = 1;
     float aimingThrowPower = 2;
+
+protected:
+    /// The loadable template of this item's kind, or null.
+    virtual const Item* FindTemplate() const;
+    /// Hears of each use.
+    virtual void OnUsed() const;
 };
 
 /// The templates of the house's items: the prefabs marked `resource: true` that carry an `Item`.

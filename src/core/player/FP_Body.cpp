@@ -7,12 +7,12 @@
 #include "core/player/FP_Head.h"
 #include "core/player/FP_Joystick.h"
 #include "core/player/FP_Lookpad.h"
+#include "core/player/Hud.h"
+#include "core/settings/ChangeValue.h"
+#include "core/settings/InstanceManagerMirror.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Canvas.h"
-#include "frontend/hud/UiManager.h"
-#include "world/environment/InstanceManagerMirror.h"
-#include "world/helpers/ChangeValue.h"
 
 namespace tiptoe {
 
@@ -48,7 +48,8 @@ void ControllerScale(FP_BodyBase& body, const ChangeValue& widget) {
 }  // namespace
 
 void Inputs::Describe(Type<Inputs>& type) {
-    type.Field("mobileCanvas", &Inputs::mobileCanvas).Field("crosshair", &Inputs::crosshair);
+    type.Field("mobileCanvas", &Inputs::mobileCanvas).Field("panelMobileControl", &Inputs::panelMobileControl);
+    type.Field("crosshair", &Inputs::crosshair);
     type.Field("moveJoystick", &Inputs::moveJoystick).Field("lookPad", &Inputs::lookPad);
     type.Field("runButton", &Inputs::runButton).Field("jumpButton", &Inputs::jumpButton);
     type.Field("crouchButton", &Inputs::crouchButton);
@@ -207,9 +208,7 @@ void FP_Body::Describe(Type<FP_Body>& type) {
     type.Base<FP_BodyBase>().Operation("OnCrouchChanged", &FP_Body::OnCrouchChanged);
 }
 
-void FP_Body::OnCrouchChanged(bool crouching) {
-    if (UiManager::Instance) UiManager::Instance->IsCrouched(crouching);
-}
+void FP_Body::OnCrouchChanged(bool crouching) { Hud::ShowCrouched(crouching); }
 
 void FP_BodyBase::Crouch() {
     if (!_scriptFP_Control->crouch) return;

@@ -19,7 +19,10 @@ class FP_Lookpad;
 struct Inputs {
     static void Describe(Type<Inputs>& type);
 
+    /// The house's controls have a canvas of their own; a player drawn on a panel has them on a panel of it.
     Ref<Canvas> mobileCanvas;
+    Ref<Object> panelMobileControl;
+    /// The aiming dot, shown while the touch controls are not.
     Ref<Object> crosshair;
     Ref<FP_Joystick> moveJoystick;
     Ref<FP_Lookpad> lookPad;

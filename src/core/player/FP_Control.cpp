@@ -46,7 +46,10 @@ void FP_ControlBase::Describe(Type<FP_ControlBase>& type) {
 
 void FP_ControlBase::EnableMobileInput(bool on) {
     enableMobileInput = on;
-    if (Canvas* canvas = _scriptFP_Body->mobileInputs.mobileCanvas.Get()) canvas->SetEnabled(on);
+    const Inputs& widgets = _scriptFP_Body->mobileInputs;
+    if (Canvas* canvas = widgets.mobileCanvas.Get()) canvas->SetEnabled(on);
+    if (widgets.panelMobileControl) widgets.panelMobileControl->SetActive(on);
+    if (widgets.crosshair) widgets.crosshair->SetActive(!on);
 }
 
 void FP_ControlBase::Move(bool on) {

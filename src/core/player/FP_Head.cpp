@@ -2,9 +2,9 @@
 
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Foots.h"
+#include "core/settings/InstanceManagerMirror.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
-#include "world/environment/InstanceManagerMirror.h"
 
 namespace tiptoe {
 

@@ -1,9 +1,9 @@
 #include "core/player/FP_Lookpad.h"
 
 #include "core/inventory/InventoryUI.h"
+#include "core/player/Hud.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/pointer/EventTrigger.h"
-#include "frontend/hud/UiManager.h"
 
 namespace tiptoe {
 
@@ -39,7 +39,7 @@ void FP_Lookpad::OnUpdate() {
 }
 
 void FP_Lookpad::Adjustscale(bool scale, bool state) {
-    if (UiManager::Instance) UiManager::Instance->Focus(state);
+    Hud::Focus(state);
     Owner().SetLocalScale(Vec3(scale ? 1 : 0));
 }
 

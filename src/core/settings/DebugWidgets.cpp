@@ -3,13 +3,13 @@
 #include "core/interactions/InteractionRaycaster.h"
 #include "core/player/FP_Body.h"
 #include "core/player/FP_Control.h"
+#include "core/settings/ChangeValue.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
-#include "world/helpers/ChangeValue.h"
 
 namespace tiptoe {
 

@@ -68,7 +68,8 @@ void CameraBrain::Film() {
     }
     shown = view;
     Owner().SetPose(view.position, view.rotation);
-    if (auto* camera = Owner().Get<Camera>()) camera->fieldOfView = view.fieldOfView;
+    // A camera below it, which draws over the picture, films the very same view.
+    for (Camera* camera : Owner().GetAllInChildren<Camera>(true)) camera->fieldOfView = view.fieldOfView;
 }
 
 }  // namespace tiptoe

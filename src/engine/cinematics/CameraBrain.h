@@ -10,8 +10,8 @@ struct Shot {
     float blendSeconds = 0;
 };
 
-/// Gives its object and its `Camera` the view of the live virtual camera, blending when another goes live.
-/// With none it stays where it is.
+/// Gives its object and its `Camera` the view of the live virtual camera, blending when another goes live. Cameras
+/// on the objects below it get the same field of view. With none it stays where it is.
 class CameraBrain : public Component {
 public:
     static void Describe(Type<CameraBrain>& type);

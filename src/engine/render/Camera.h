@@ -9,7 +9,7 @@ namespace tiptoe {
 /// points are 0 to 1 from there. The z of either is the distance in front of the camera.
 class Camera : public Component {
 public:
-    /// What lies behind the things it draws. `Keep` draws over the cameras before it.
+    /// What lies behind the things it draws. `Keep` clears only depth, and so draws over the cameras before it.
     enum class Background { Sky, Color, Keep };
 
     static void Describe(Type<Camera>& type);

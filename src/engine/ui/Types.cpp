@@ -1,6 +1,7 @@
 #include "engine/ui/Types.h"
 
 #include "engine/describe/TypeRegistry.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
@@ -18,7 +19,7 @@
 namespace tiptoe {
 
 void RegisterUiTypes(TypeRegistry& types) {
-    types.Add<Canvas, CanvasGroup, Widget, Image, Text, RowLayout, ColumnLayout, GridLayout>();
+    types.Add<Canvas, CanvasGroup, Widget, Image, Text, RowLayout, ColumnLayout, GridLayout, AspectRatioFitter>();
     types.Add<Button, Toggle, Slider, Dropdown, InputField, ScrollView, EventTrigger, SpriteRenderer>();
     types.AddAssets<Sprite>();
 }

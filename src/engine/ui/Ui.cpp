@@ -7,6 +7,7 @@
 #include "engine/ui/Labels.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/controls/Control.h"
+#include "engine/ui/pointer/Listeners.h"
 
 namespace tiptoe::Ui {
 namespace {
@@ -85,6 +86,20 @@ std::vector<VisibleText> VisibleTexts() {
         }
     }
     return texts;
+}
+
+std::vector<ShownWidget> ShownWidgets() {
+    std::vector<ShownWidget> shown;
+    for (const Canvas* canvas : PerRun<Stage>().Canvases()) {
+        if (canvas->IsInWorld()) continue;
+        for (UiElement* element : canvas->Elements()) {
+            const Area area = VisiblePart(*element);
+            if (area.IsEmpty()) continue;
+            Object& object = element->Owner();
+            shown.push_back({&object, area, element->CatchesPointer() && RunningOn<PressListener>(object)});
+        }
+    }
+    return shown;
 }
 
 void Label(Vec2 corner, Vec2 size, std::string_view text, const LabelStyle& style) {

@@ -39,6 +39,15 @@ struct VisibleText {
 };
 std::vector<VisibleText> VisibleTexts();
 
+/// A widget of a screen canvas that shows some part of itself, and where.
+struct ShownWidget {
+    Object* object;
+    Area area;
+    /// It answers a press: a control, or an event trigger such as a touch button.
+    bool pressable;
+};
+std::vector<ShownWidget> ShownWidgets();
+
 struct LabelStyle {
     float size = 14;  ///< In pixels.
     Color color;

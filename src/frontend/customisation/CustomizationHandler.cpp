@@ -202,7 +202,14 @@ void ItemSelector::TurnOnPanel(int tab) {
     }
 }
 
-void ItemSelector::StartBtn() { TolvLoading::Instance->BeforeGameplayLoadScene(nextScene, kLoadDelay); }
+/// In a scene with the fading loader, the chosen child's picture covers the way on; otherwise the loading screen does.
+void ItemSelector::StartBtn() {
+    if (Loading::instance && Loading::instance->LoadingScreen) {
+        Loading::instance->Load(nextScene, kLoadDelay, 0);
+    } else {
+        TolvLoading::Instance->BeforeGameplayLoadScene(nextScene, kLoadDelay);
+    }
+}
 
 void ItemSelector::OnBack() { TolvLoading::Instance->BeforeGameplayLoadScene("MainMenu", kLoadDelay); }
 

@@ -6,6 +6,7 @@
 namespace tiptoe {
 
 class CameraBrain;
+class OnOffGirlBoy;
 
 /// Releases the HUD's focus a moment after the level starts, and holds what the cutscenes switch.
 class GameplayHnadler : public Component {
@@ -19,8 +20,12 @@ public:
 
     List<Ref<Object>> Cameras_All;
     Ref<CameraBrain> Brain;
+    /// The player's child of the door ending, as the player chose it.
+    Ref<OnOffGirlBoy> BoyGirlCameraScript;
 
 private:
+    void ShowChildAtTheDoor();
+
     float Delay = 1;
     EventList OnStartEvent;
 };

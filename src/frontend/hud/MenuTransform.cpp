@@ -1,7 +1,7 @@
 #include "frontend/hud/MenuTransform.h"
 
+#include "core/settings/ChangeValue.h"
 #include "engine/ui/controls/Dropdown.h"
-#include "world/helpers/ChangeValue.h"
 
 namespace tiptoe {
 

@@ -3,6 +3,7 @@
 #include "characters/framework/AI_Vision.h"
 #include "characters/others/Zavaru.h"
 #include "core/gameflow/GameManager.h"
+#include "core/player/Hud.h"
 #include "core/services/SharedAudio.h"
 #include "core/settings/DifficultyLevel.h"
 #include "core/settings/MasterVolume.h"
@@ -97,7 +98,12 @@ void UiManager::Describe(Type<UiManager>& type) {
 }
 
 void UiManager::OnCreate() {
-    if (!Instance) Instance = this;
+    if (Instance) return;
+    Instance = this;
+    Hud::Requests& requests = Hud::Listen();
+    requests.focus.Add(this, &UiManager::Focus);
+    requests.crouched.Add(this, &UiManager::IsCrouched);
+    requests.interactable.Add(this, &UiManager::ToggleInteractBtn);
 }
 
 void UiManager::OnStart() {

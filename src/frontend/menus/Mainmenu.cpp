@@ -13,6 +13,7 @@
 #include "frontend/guide/Tutorials.h"
 #include "frontend/menus/Launch.h"
 #include "monetisation/ads/AdsManager.h"
+#include "monetisation/placement/HideBannerHandler.h"
 #include "monetisation/services/TolvHaptics.h"
 #include "monetisation/services/TolvLoading.h"
 #include "prank/CoinsManager.h"
@@ -133,6 +134,7 @@ void Mainmenu::OnStart() {
     CheckSliderValue();
     CheckAudio();
     UpdateCoins();
+    if (HideBannerHandler* hideBanner = HideBannerHandler::Instance()) hideBanner->ShowTutorial();
     AdsManager::Analytics("Main Menu");
     if (KeepMe::instance) KeepMe::instance->MuteIt(false);
     Prefs::SetInt(kDifficultyKey, kMenuDifficulty);

@@ -4,10 +4,10 @@
 #include "core/interactions/TaskGuide.h"
 #include "core/localisation/Translator.h"
 #include "core/player/FP_Lookpad.h"
+#include "core/settings/InstanceManagerMirror.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "frontend/hud/UiManager.h"
-#include "world/environment/InstanceManagerMirror.h"
 
 namespace tiptoe {
 

@@ -67,6 +67,20 @@ void VeskAudioManager::ToggleMuteAllAudio(bool toggle) {
     }
 }
 
+void VeskEvent_Timer::Describe(Type<VeskEvent_Timer>& type) {
+    type.Base<TimerEvent>().Operation("ResetTimer", &VeskEvent_Timer::ResetTimer);
+}
+
+Sequence VeskEvent_Timer::WaitAndFire() {
+    float remaining = timer;
+    do {
+        const VeskGameController* flow = VeskGameController::instance.Get();
+        if (flow && flow->isGameStarted && !flow->isGamePaused) remaining -= Time::Delta();
+        co_await NextFrame();
+    } while (remaining > 0);
+    onTimerEnd.Invoke();
+}
+
 void VeskGameController::Describe(Type<VeskGameController>& type) {
     using T = VeskGameController;
     type.Field("zozev", &T::zozev).Field("veskInteractionRaycaster", &T::veskInteractionRaycaster);
@@ -195,7 +209,7 @@ void VeskGameController::StartGame() {
         phraseManager->MuteCharacter(kVuvi, false);
     }
     holds.reset();
-    if (houseControl) fP_Control->enableMobileInput = houseControl->enableMobileInput;
+    if (houseControl) fP_Control->EnableMobileInput(houseControl->enableMobileInput);
     if (vuviState) vuviState->ResetVuvi();
     veskInteractionRaycaster->SetOnPointerUp();
     ShowPanels(false, false, false, false);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
+#include "world/events/TimedEvents.h"
 
 namespace tiptoe {
 
@@ -53,6 +54,21 @@ public:
     static constexpr float kStopDelay = 0.3f;
     Ref<AudioSource> windSource;
     List<Ref<AudioSource>> veskSources;
+};
+
+/// A timer of the game's level: it counts only while a game is under way and not paused, so that a pause, the
+/// title or an ending holds it where it is. A new start replaces the running wait.
+class VeskEvent_Timer : public TimerEvent {
+public:
+    static void Describe(Type<VeskEvent_Timer>& type);
+
+    void ResetTimer() { waiting.Stop(); }
+
+private:
+    void BeginWait() override { waiting.Restart(*this, WaitAndFire()); }
+    Sequence WaitAndFire();
+
+    SequenceSlot waiting;
 };
 
 /// The computer's game: its title, the loading of its level, a game's start, pause, continuation and end, and its

@@ -1,15 +1,39 @@
 #include "minigame/interactions/VeskInteractionRaycaster.h"
 
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/pointer/Listeners.h"
 
 namespace tiptoe {
 
 void VeskInteractionRaycaster::Describe(Type<VeskInteractionRaycaster>& type) {
     using T = VeskInteractionRaycaster;
     type.Base<InteractionRaycasterBase>();
-    type.Field("veskCamera", &T::veskCamera).Field("LookPadImage", &T::LookPadImage);
+    type.Field("veskCamera", &T::veskCamera).Field("veskFP_Lookpad", &T::veskFP_Lookpad);
+    type.Field("LookPadImage", &T::LookPadImage);
     type.Operation("SetOnPointerUp", &T::SetOnPointerUp);
+}
+
+void VeskInteractionRaycaster::SetOnPointerUp() {
+    if (!veskFP_Lookpad) return;
+    veskFP_Lookpad->OnPointerDownEvent.Remove(this, &VeskInteractionRaycaster::OnPointerDown);
+    veskFP_Lookpad->OnPointerDownEvent.Add(this, &VeskInteractionRaycaster::OnPointerDown);
+    veskFP_Lookpad->OnPointerUpEvent.Remove(this, &VeskInteractionRaycaster::OnPointerUp);
+    veskFP_Lookpad->OnPointerUpEvent.Add(this, &VeskInteractionRaycaster::OnPointerUp);
+}
+
+void VeskInteractionRaycaster::OnPointerDown(const PointerEvent& data) { pressedAt[data.id] = data.position; }
+
+void VeskInteractionRaycaster::OnPointerUp(const PointerEvent& data, float heldTime) {
+    const auto pressed = pressedAt.find(data.id);
+    const bool swiped = pressed != pressedAt.end() &&
+                        Length(data.position - pressed->second) > kTapSlop * Device::Current().ScreenSize().y;
+    if (pressed != pressedAt.end()) pressedAt.erase(pressed);
+    if (!interactableEnabled || swiped || heldTime > touchInputHeldPropagation) return;
+    const std::optional<Ray> ray = TapRay(data.position);
+    Object* hit = ray ? Cast(*ray) : nullptr;
+    if (auto* thing = hit ? hit->Get<IInteractable>() : nullptr) thing->Interact();
 }
 
 std::optional<Ray> VeskInteractionRaycaster::TapRay(Vec2 pointer) const {

@@ -1,8 +1,6 @@
 #include "minigame/inventory/VeskInventory.h"
 
-#include "core/localisation/Localization.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Prefabs.h"
 
 namespace tiptoe {
@@ -14,16 +12,7 @@ struct VeskItemTemplates {
 
 }  // namespace
 
-void VeskItem::OnCheckContent() {
-    Localization::CheckPhrase(*this, itemName);
-    if (!Owner().Get<Rigidbody>()) Mistake("an item needs a Rigidbody to be thrown");
-    if (!VeskItemDisplayManager::GetItem(id)) Mistake(fmt::format("no prefab with `resource: true` has '{}'", id));
-}
-
-bool VeskItem::Use() {
-    if (usageCount.Value > std::numeric_limits<int>::min()) --usageCount.Value;
-    return usageCount.Value == 0;
-}
+const Item* VeskItem::FindTemplate() const { return VeskItemDisplayManager::GetItem(id); }
 
 Item* VeskItemDisplayManager::GetItem(const std::string& id) {
     const List<VeskItem*>& templates = PerRun<VeskItemTemplates>()._items;

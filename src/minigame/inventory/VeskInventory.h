@@ -10,13 +10,15 @@
 
 namespace tiptoe {
 
-/// Something that Vuvi can carry.
+/// Something that Vuvi can carry: the house's item over the computer game's own templates.
 class VeskItem final : public Item {
 public:
     static void Describe(Type<VeskItem>& type) { type.Base<Item>(); }
 
-    void OnCheckContent() override;
-    bool Use() override;
+protected:
+    const Item* FindTemplate() const override;
+    /// The computer's game tells nobody.
+    void OnUsed() const override {}
 };
 
 /// The templates of the computer game's items: the prefabs marked `resource: true` that carry a `VeskItem`.

@@ -1,5 +1,7 @@
 #include "monetisation/ads/AdScreen.h"
 
+#include "core/localisation/Localization.h"
+#include "core/localisation/Translator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Prefabs.h"
@@ -33,7 +35,7 @@ Align AlignOf(BannerPlace place) {
 
 void AdScreen::Describe(Type<AdScreen>& type) {
     using T = AdScreen;
-    type.Field("fullScreen", &T::fullScreen).Field("networkText", &T::networkText);
+    type.Field("translator", &T::translator).Field("fullScreen", &T::fullScreen).Field("networkText", &T::networkText);
     type.Field("formatText", &T::formatText).Field("closeButton", &T::closeButton).Field("closeText", &T::closeText);
     type.Field("rewardRow", &T::rewardRow).Field("rewardBar", &T::rewardBar).Field("rewardText", &T::rewardText);
     type.Field("bannerTemplate", &T::bannerTemplate).Field("mrecTemplate", &T::mrecTemplate);
@@ -47,6 +49,25 @@ void AdScreen::OnCreate() {
     rating->SetActive(false);
 }
 
+void AdScreen::OnStart() { Localization::OnLangaugeSet().Add(this, &AdScreen::Relabel); }
+
+std::string AdScreen::Phrase(std::string_view phrase, int number) const {
+    Localization::Init();
+    std::string text = translator ? translator->Translate(phrase) : std::string(phrase);
+    if (const size_t at = text.find("{}"); at != std::string::npos) text.replace(at, 2, std::to_string(number));
+    return text;
+}
+
+void AdScreen::Relabel() {
+    if (fullScreenOpen) {
+        ShowCount();
+        if (!rewardGiven) rewardText->SetText(Phrase("adWatch", static_cast<int>(kRewardAfter)));
+    }
+    for (const Placed& placed : banners) {
+        if (placed.panel) LabelBanner(*placed.panel, placed.format, placed.width);
+    }
+}
+
 bool AdScreen::OpenFullScreen(FullScreenAd ad) {
     if (fullScreenOpen) return false;
     current = std::move(ad);
@@ -57,10 +78,10 @@ bool AdScreen::OpenFullScreen(FullScreenAd ad) {
     Time::SetScale(kHold);
     const bool rewarded = current.format == AdFormat::Rewarded;
     networkText->SetText(current.network);
-    formatText->SetText(rewarded ? "Rewarded test ad" : "Interstitial test ad");
+    formatText->SetText(Phrase(rewarded ? "adRewarded" : "adInterstitial"));
     rewardRow->SetActive(rewarded);
     rewardBar->SetValueSilently(0);
-    rewardText->SetText(fmt::format("Watch for {} seconds to earn the reward", kRewardAfter));
+    rewardText->SetText(Phrase("adWatch", static_cast<int>(kRewardAfter)));
     ShowCount();
     fullScreen->SetActive(true);
     return true;
@@ -86,7 +107,7 @@ void AdScreen::OnUpdate() {
     rewardBar->SetValueSilently(std::min(watched / kRewardAfter, 1.f));
     if (watched < kRewardAfter) return;
     rewardGiven = true;
-    rewardText->SetText("Reward earned!");
+    rewardText->SetText(Phrase("adEarned"));
     if (current.onReward) current.onReward();
 }
 
@@ -94,8 +115,7 @@ void AdScreen::ShowCount() {
     // A rewarded ad may be left at any time, at the cost of its reward.
     const float left = current.format == AdFormat::Rewarded ? 0 : kCloseAfter - float(Time::RealNow() - openedAt);
     closeButton->SetInteractable(left <= 0);
-    closeText->SetText(left <= 0 ? std::string("Close")
-                                 : fmt::format("Close in {}", static_cast<int>(std::ceil(left))));
+    closeText->SetText(left <= 0 ? Phrase("promptClose") : Phrase("adCloseIn", static_cast<int>(std::ceil(left))));
 }
 
 void AdScreen::CloseFullScreen() {
@@ -126,12 +146,17 @@ void AdScreen::PlaceBanner(const void* owner, const std::string& unit, const std
     sizing.margin = Insets{Vec2(margin), Vec2(margin)};
     widget.SetSizing(sizing);
     if (Object* label = panel.FindDescendant("Network")) label->Require<Text>().SetText(network);
-    if (Object* label = panel.FindDescendant("Kind")) {
-        label->Require<Text>().SetText(mrec ? "Test ad · MREC" : fmt::format("Test ad · banner {}", width));
-    }
+    LabelBanner(panel, format, width);
     panel.SetActive(true);
     panel.Require<Button>().onClick.Add(this, [this, &panel] { ClickBanner(panel); });
-    banners.push_back({owner, unit, panel, std::move(onClick)});
+    banners.push_back({owner, unit, panel, format, width, std::move(onClick)});
+}
+
+void AdScreen::LabelBanner(Object& panel, AdFormat format, float width) {
+    Object* label = panel.FindDescendant("Kind");
+    if (!label) return;
+    label->Require<Text>().SetText(format == AdFormat::Mrec ? Phrase("adMrec")
+                                                            : Phrase("adBanner", static_cast<int>(width)));
 }
 
 void AdScreen::ClickBanner(Object& panel) {

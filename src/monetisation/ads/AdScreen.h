@@ -10,11 +10,13 @@ namespace tiptoe {
 class Button;
 class Slider;
 class Text;
+class Translator;
 
 /// Where the local networks draw their test ads: a full-screen card for interstitials and rewarded ads, strips at
 /// the top edge for banners, a box for the MREC, and the rating dialog. Every one of them says plainly that it is a
 /// test ad, and of which network. A full-screen card holds the game still until it is closed, and then gives back the
-/// time scale that the game last asked for. F9 opens the ad test panel.
+/// time scale that the game last asked for. What the player reads on them is in the player's language; the ad test
+/// panel, which F9 opens, is the developer's and stays in English.
 class AdScreen : public Component {
 public:
     static void Describe(Type<AdScreen>& type);
@@ -33,6 +35,7 @@ public:
     };
 
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
 
@@ -62,15 +65,23 @@ private:
         const void* owner;
         std::string unit;
         Ref<Object> panel;
+        AdFormat format;
+        float width;
         std::function<void()> onClick;
     };
 
     void ShowCount();
+    /// The phrase in the player's language, with the number in place of its "{}".
+    std::string Phrase(std::string_view phrase, int number = 0) const;
+    /// The texts that carry a number, which the translator cannot find again in the table.
+    void Relabel();
+    void LabelBanner(Object& panel, AdFormat format, float width);
     /// Whatever the game set the time scale to since, it gets back when the ad closes.
     void TakeScale();
     void FinishFullScreen();
     void ClickBanner(Object& panel);
 
+    Ref<Translator> translator;
     Ref<Object> fullScreen, rewardRow, bannerTemplate, mrecTemplate, banners_, rating, testPanel;
     Ref<Text> networkText, formatText, closeText, rewardText;
     Ref<Button> closeButton;

@@ -37,6 +37,7 @@ void AddsCalling::Describe(Type<AddsCalling>& type) {
     type.Operation("ShowBanner", &T::ShowBanner).Operation("HideBanner", &T::HideBanner);
     type.Operation("ShowBannerLeft", &T::ShowBannerLeft).Operation("ShowBannerRight", &T::ShowBannerRight);
     type.Operation("HideAllAds", &T::HideAllAds).Operation("ShowNativeAd", &T::ShowNativeAd);
+    type.Operation("ShowBannerToturial", &T::ShowBannerToturial);
     type.Operation("HideNativeBanner", &T::HideNativeBanner).Operation("ShowAppOpenAd", &T::ShowAppOpenAd);
     type.Operation("RestrictAppOpenOnClickedEvents", &T::RestrictAppOpenOnClickedEvents);
     type.Operation("ShowRating", &T::ShowRating).Operation("MoreGames", &T::MoreGames);

@@ -59,6 +59,8 @@ public:
     void HideBanner();
     void HideBannerWithID(bool IsLevelPlay, const std::string& id);
     void ShowInHouseBanner();
+    /// Starts the hide-banner button's tutorial.
+    void ShowBannerToturial();
     void HideAllAds();
     /// A failed banner may fall over to the other network once a request: true the first time.
     bool TakeBannerFailOver();

@@ -9,7 +9,9 @@
 #include "monetisation/ads/AdsSettings.h"
 #include "monetisation/ads/AppLovinAdsManager.h"
 #include "monetisation/ads/LevelPlayAdsManager.h"
+#include "monetisation/placement/HideBannerHandler.h"
 #include "monetisation/promotion/IH_AdsManager.h"
+#include "monetisation/promotion/PopupView.h"
 
 namespace tiptoe {
 namespace {
@@ -70,6 +72,10 @@ Sequence AddsCalling::InHouseBannerLater() {
     const Adds::BannerType banner = Adds::Instance->Banner;
     if (banner == Adds::BannerType::TopBanner) IH_AdsManager::ShowInHouseAd(InHouseSlot::TopBanner);
     if (banner == Adds::BannerType::SmartBanner) IH_AdsManager::ShowInHouseAd(InHouseSlot::SmartBanner);
+}
+
+void AddsCalling::ShowBannerToturial() {
+    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->ShowTutorial();
 }
 
 void AddsCalling::HideAllAds() {
@@ -166,6 +172,7 @@ void AddsCalling::OpenPrivacyPolicy(std::string_view url) {
 }
 
 void AddsCalling::ShowNativeRating() {
+    if (PopupView* popup = PopupView::Instance()) return popup->ShowNativeRating();
     AdScreen* screen = AdScreen::Instance.Get();
     if (!screen) return Log::Info("There is no rating dialog to open");
     screen->ShowRating([this](bool rated) {

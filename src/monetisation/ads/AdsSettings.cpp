@@ -52,6 +52,9 @@ TestNetworkSettings ReadNetwork(const Json& object) {
         settings.fill = std::clamp(settings.fill, 0.f, 1.f);
         settings.latencySeconds = std::max(settings.latencySeconds, 0.f);
     }
+    for (const auto& [unit, fill] : Section(object, "unitFill").items()) {
+        if (fill.is_number()) network.unitFill[unit] = std::clamp(fill.get<float>(), 0.f, 1.f);
+    }
     return network;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct TestNetworkSettings {
     std::string key;
     float initSeconds = .5f;
     std::array<Format, kAdFormats> formats{};
+    /// Ad units that fill otherwise than their format: one banner of a pair that never comes, say.
+    std::map<std::string, float, std::less<>> unitFill;
 };
 
 /// One account of the key table.

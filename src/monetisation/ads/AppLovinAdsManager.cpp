@@ -177,9 +177,17 @@ void AppLovinAdsManager::CreateDualBanner() {
     CreateRightBanner();
 }
 
-void AppLovinAdsManager::CreateLeftBanner() { CreateBanner(AddIds::Get().AppLovinBannerId, BannerPlace::TopLeft); }
+// A banner asked for anew counts as loaded until it fails, whatever the one before it did: a pair that failed whole
+// must not fall over at its next request as soon as its first banner fails.
+void AppLovinAdsManager::CreateLeftBanner() {
+    FirstBanner = true;
+    CreateBanner(AddIds::Get().AppLovinBannerId, BannerPlace::TopLeft);
+}
 
-void AppLovinAdsManager::CreateRightBanner() { CreateBanner(AddIds::Get().AppLovinBanner2Id, BannerPlace::TopRight); }
+void AppLovinAdsManager::CreateRightBanner() {
+    SecondBanner = true;
+    CreateBanner(AddIds::Get().AppLovinBanner2Id, BannerPlace::TopRight);
+}
 
 void AppLovinAdsManager::HideBanner() {
     HideBanner(AddIds::Get().AppLovinBannerId);

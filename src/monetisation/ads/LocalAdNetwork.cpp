@@ -58,8 +58,9 @@ const std::string* LocalAdNetwork::MetaData(const std::string& key) const {
     return found == metaData.end() ? nullptr : &found->second;
 }
 
-bool LocalAdNetwork::Fills(AdFormat format) {
-    const float fill = Of(format).fill;
+bool LocalAdNetwork::Fills(AdFormat format, const std::string& unit) {
+    const auto own = settings.unitFill.find(unit);
+    const float fill = own != settings.unitFill.end() ? own->second : Of(format).fill;
     if (fill >= 1) return true;
     if (fill <= 0) return false;
     return random.Value() < fill;
@@ -75,7 +76,7 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& unit) {
         return;
     }
     state = Unit::Loading;
-    const bool filled = Fills(format);
+    const bool filled = Fills(format, unit);
     Later(Of(format).latencySeconds, [this, format, unit, filled] {
         units[{format, unit}] = filled ? Unit::Ready : Unit::Empty;
         if (filled && listener.loaded) listener.loaded(format, unit);
@@ -124,7 +125,7 @@ void LocalAdNetwork::CreateBanner(AdFormat format, const std::string& unit, Bann
         Later(0, [this, unit, serial] { BannerCame(unit, serial, false); });
         return;
     }
-    const bool filled = Fills(format);
+    const bool filled = Fills(format, unit);
     Later(Of(format).latencySeconds, [this, unit, serial, filled] { BannerCame(unit, serial, filled); });
 }
 

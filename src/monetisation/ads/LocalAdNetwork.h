@@ -37,6 +37,8 @@ public:
     LocalAdNetwork& operator=(const LocalAdNetwork&) = delete;
 
     const std::string& Name() const { return settings.name; }
+    /// How it fills and lags; a test may change that as the run goes.
+    TestNetworkSettings& Settings() { return settings; }
     /// Answers through `initialised`, or logs why it would not start. A later call changes nothing.
     void Initialise(std::string_view key);
     bool IsInitialised() const { return initialised; }
@@ -86,7 +88,7 @@ private:
     };
 
     void Later(float seconds, std::function<void()> call);
-    bool Fills(AdFormat format);
+    bool Fills(AdFormat format, const std::string& unit);
     void BannerCame(const std::string& unit, uint64_t serial, bool filled);
     void UpdatePanel(const std::string& unit);
     const TestNetworkSettings::Format& Of(AdFormat format) const { return settings.formats[static_cast<int>(format)]; }

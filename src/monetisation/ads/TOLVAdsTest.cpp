@@ -11,6 +11,7 @@
 #include "monetisation/ads/AdsProvider.h"
 #include "monetisation/ads/AppLovinAdsManager.h"
 #include "monetisation/ads/LevelPlayAdsManager.h"
+#include "monetisation/placement/BannerOverlays.h"
 #include "monetisation/promotion/IH_AdsManager.h"
 
 namespace tiptoe {
@@ -40,6 +41,7 @@ void TOLVAdsTest::Describe(Type<TOLVAdsTest>& type) {
         .Operation("NativeRating", &T::NativeRating)
         .Operation("MoreGames", &T::MoreGames);
     type.Operation("ShowNative", &T::ShowNative).Operation("HideNative", &T::HideNative);
+    type.Operation("NativeAdsController", &T::NativeAdsController);
     type.Operation("ShowAppOpen", &T::ShowAppOpen).Operation("ShowInhouseAd", &T::ShowInhouseAd);
     type.Operation("ShowInhouseBanner", &T::ShowInhouseBanner).Operation("ShowInhouseAppOpen", &T::ShowInhouseAppOpen);
     type.Operation("ShowInhouseNative", &T::ShowInhouseNative).Operation("HideInhouse", &T::HideInhouse);
@@ -107,6 +109,18 @@ void TOLVAdsTest::ShowNative() {
     Controller().ShowFailOverNativeBanner = true;
     Controller().CanShowNativeAd = true;
     Max().ShowNativeBanner();
+}
+
+void TOLVAdsTest::NativeAdsController(Object& button) {
+    tiptoe::NativeAdsController* panel = button.Get<tiptoe::NativeAdsController>();
+    const bool enabled = !panel || !panel->IsEnabled();
+    if (!panel) {
+        button.Add<tiptoe::NativeAdsController>();
+    } else {
+        panel->SetEnabled(enabled);
+    }
+    SetLabel(button, enabled ? R"(Native Ads Controller :<color="green"> Enabled </color>)"
+                             : R"(Native Ads Controller :<color="red"> Disabled </color>)");
 }
 
 void TOLVAdsTest::HideNative() { IH_AdsManager::HideInHouseAd(InHouseSlot::Native); }

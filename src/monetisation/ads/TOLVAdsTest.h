@@ -25,6 +25,8 @@ public:
     void NativeRating();
     void MoreGames();
     void ShowNative();
+    /// Switches the native-ad panel component of the pressed button on or off.
+    void NativeAdsController(Object& button);
     void HideNative();
     void ShowAppOpen();
     void ShowInhouseAd();

@@ -150,7 +150,8 @@ Sequence HideBannerHandler::ShowAgain(int entry, bool plain) {
 }
 
 void HideBannerHandler::ShowTutorial() {
-    if (TutorialDone() || !Offered()) return;
+    // With ads off no banner ever comes, and a tutorial about hiding one would only puzzle the player.
+    if (TutorialDone() || !Offered() || AddsCalling::AdsDisabled()) return;
     if (AddsCalling* controller = AddsCalling::Instance.Get()) controller->HideBanner();
     if (ToturialBannerImage) ToturialBannerImage->Owner().SetActive(true);
     if (TutorialBanner) TutorialBanner->SetActive(true);

@@ -4,11 +4,13 @@
 #include <fstream>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/TweenPlayer.h"
 #include "engine/cinematics/VideoPlayer.h"
 #include "engine/math/Random.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -17,12 +19,17 @@
 #include "monetisation/promotion/IH_VideoAdsManager.h"
 #include "monetisation/promotion/InhouseAdsHost.h"
 #include "monetisation/promotion/LevelsAdsHandler.h"
+#include "monetisation/promotion/PromoSettings.h"
 
 namespace tiptoe {
 namespace {
 
 constexpr int kCount = 5;
+/// The game's own icon among the sprites.
+constexpr std::string_view kAppIcon = "icon";
 constexpr size_t kLongestName = 16;
+/// Width over height of the app-open card's picture: square on a tablet, wide on a phone.
+constexpr float kTabletPicture = 1, kPhonePicture = 1.8f;
 
 }  // namespace
 
@@ -103,8 +110,10 @@ Sequence CrossPromoController::HandleResponseFromOldFile() {
 }
 
 Sequence CrossPromoController::DownloadJsonDescriptor() {
-    if (DescriptorUrl.empty()) co_return;
-    request = Ask(DescriptorUrl, PromoLimits::Current().descriptor, answer);
+    // The scene may name a list of its own; otherwise the configuration names the kind's, or none.
+    const std::string url = DescriptorUrl.empty() ? PromoSettings::Get().Descriptor(inHouse) : DescriptorUrl;
+    if (url.empty()) co_return;
+    request = Ask(url, PromoLimits::Current().descriptor, answer);
     while (!answer) co_await NextFrame();
     request = nullptr;
     if (!answer->Succeeded()) {
@@ -265,8 +274,8 @@ void CrossPromoController::ShowCommon(const AppItem& entry) {
     if (inHouse == InHouse::AppOpen || inHouse == InHouse::InhouseAd) {
         if (AppOpenAppName) AppOpenAppName->SetText(entry.AppTitle);
         if (AppOpenAppIcon) {
-            if (ClipPlayer* tween = AppOpenAppIcon->Owner().Get<ClipPlayer>()) {
-                tween->Play(inHouse == InHouse::AppOpen ? "AppOpen_Icon" : "Inhouse_Icon");
+            if (TweenPlayer* tweens = AppOpenAppIcon->Owner().Get<TweenPlayer>()) {
+                tweens->Restart(inHouse == InHouse::AppOpen ? "AppOpen_Icon" : "Inhouse_Icon");
             }
             const Asset<Sprite> icon = IconOfSlot(SelectedIndex);
             AppOpenAppIcon->Owner().SetActive(static_cast<bool>(icon));
@@ -281,6 +290,13 @@ void CrossPromoController::ShowCommon(const AppItem& entry) {
             product.append("...");
         }
         if (AppName) AppName->SetText(product);
+        if (AppIcon) {
+            if (const Asset<Sprite> own = GetAppIcon()) AppIcon->sprite = own;
+        }
+        if (AspectRatioFitter* fitter = PromoImage ? PromoImage->Owner().Get<AspectRatioFitter>() : nullptr) {
+            const bool tablet = DeviceTypeChecker::GetDeviceType() == ENUM_Device_Type::Tablet;
+            fitter->SetAspectRatio(tablet ? kTabletPicture : kPhonePicture);
+        }
     }
     if (inHouse == InHouse::InhouseAd) {
         counter.Restart(*this, CloseCounter());
@@ -290,6 +306,12 @@ void CrossPromoController::ShowCommon(const AppItem& entry) {
     }
     if (PromoWindow) PromoWindow->SetActive(true);
     IsShowing = true;
+}
+
+Asset<Sprite> CrossPromoController::GetAppIcon() {
+    Asset<Sprite> icon = Assets::Load<Sprite>(kAppIcon);
+    if (!icon) Log::Error("Icon not found at path: {}", kAppIcon);
+    return icon;
 }
 
 Asset<Sprite> CrossPromoController::IconOfSlot(int index) const {

@@ -49,6 +49,8 @@ public:
     void ResetAd(float refreshSeconds);
     void InhouseAnalytics();
     std::function<void()> getBtnAction(const std::string& id) const;
+    /// The game's own icon; none, with an error, when the game has none.
+    static Asset<Sprite> GetAppIcon();
     void ShowBanner();
     void HideNativeBanner();
 

@@ -7,6 +7,7 @@
 #include "monetisation/promotion/CrossPromoController.h"
 #include "monetisation/promotion/IH_AdsManager.h"
 #include "monetisation/promotion/InhouseAdsHost.h"
+#include "monetisation/promotion/PromoSettings.h"
 
 namespace tiptoe {
 namespace {
@@ -47,8 +48,9 @@ Sequence IH_VideoAdsManager::StartSlots() {
 void IH_VideoAdsManager::FetchVideos() { loading.Restart(*this, DownloadJsonDescriptor()); }
 
 Sequence IH_VideoAdsManager::DownloadJsonDescriptor() {
-    if (DescriptorUrl.empty()) co_return;
-    request = Ask(DescriptorUrl, PromoLimits::Current().descriptor, answer);
+    const std::string url = DescriptorUrl.empty() ? PromoSettings::Get().videos : DescriptorUrl;
+    if (url.empty()) co_return;
+    request = Ask(url, PromoLimits::Current().descriptor, answer);
     while (!answer) co_await NextFrame();
     request = nullptr;
     if (!answer->Succeeded()) co_return Log::Error("CrossPromo: WWW error: {}", answer->Describe());

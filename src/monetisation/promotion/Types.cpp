@@ -5,12 +5,14 @@
 #include "monetisation/promotion/IH_AdsManager.h"
 #include "monetisation/promotion/IH_VideoAdsManager.h"
 #include "monetisation/promotion/LevelsAdsHandler.h"
+#include "monetisation/promotion/PopupView.h"
 #include "monetisation/promotion/ScreenOrientation_Handler.h"
 
 namespace tiptoe {
 
 void RegisterPromotionTypes(TypeRegistry& types) {
-    types.Add<CrossPromoController, IH_AdsManager, IH_VideoAdsManager, LevelsAdsHandler, ScreenOrientation_Handler>();
+    types.Add<CrossPromoController, IH_AdsManager, IH_VideoAdsManager, LevelsAdsHandler, ScreenOrientation_Handler,
+              NativePopup, PopupView>();
 }
 
 }  // namespace tiptoe

@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Prefs.h"
+#include "monetisation/promotion/PromoSettings.h"
 
 namespace tiptoe {
 namespace {
@@ -30,6 +31,10 @@ bool GetRegion::IsAddressLiteral(std::string_view text) {
 }
 
 void GetRegion::OnStart() {
+    // Addresses of the scene's own come first; otherwise the configuration's, which names none as shipped.
+    const PromoSettings& settings = PromoSettings::Get();
+    if (echoServiceUrl.empty()) echoServiceUrl = settings.echoService;
+    if (geolocationServiceUrl.empty()) geolocationServiceUrl = settings.geolocationService;
     if (!echoServiceUrl.empty() && !geolocationServiceUrl.empty()) StartSequence(SetCountry());
 }
 

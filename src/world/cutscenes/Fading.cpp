@@ -11,14 +11,9 @@ void Fading::Describe(Type<Fading>& type) {
     type.Operation("DoFadingDo", &Fading::DoFadingDo).Operation("Init", &Fading::Init);
 }
 
-Ref<Fading> Fading::Instance() {
-    if (!_Instance) _Instance = Find<Fading>();
-    return _Instance;
-}
+Ref<Fading> Fading::Instance() { return _Instance.Get(); }
 
-void Fading::OnCreate() {
-    if (!_Instance) _Instance = this;
-}
+void Fading::OnCreate() { _Instance.KeepFirst(*this); }
 
 void Fading::OnStart() {
     if (!InitFromGameManager) Init();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/SceneInstance.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventList.h"
 
@@ -28,7 +29,7 @@ public:
 private:
     Sequence Fade(FadingMode mode, float wait, float speed);
 
-    static inline Ref<Fading> _Instance;
+    static inline SceneInstance<Fading> _Instance;
     /// Leaves the opening fade to whoever calls Init.
     bool InitFromGameManager = true;
     Ref<CanvasGroup> Fader;

@@ -1,8 +1,8 @@
 #include "world/environment/MirrorFollowers.h"
 
+#include "core/settings/InstanceManagerMirror.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
-#include "world/environment/InstanceManagerMirror.h"
 
 namespace tiptoe {
 

@@ -2,7 +2,6 @@
 
 #include "engine/describe/TypeRegistry.h"
 #include "world/environment/AtmosphereChanges.h"
-#include "world/environment/InstanceManagerMirror.h"
 #include "world/environment/LightIntensityController.h"
 #include "world/environment/LightMap.h"
 #include "world/environment/MeshRendersController.h"
@@ -13,7 +12,7 @@
 namespace tiptoe {
 
 void RegisterEnvironmentTypes(TypeRegistry& types) {
-    types.Add<InstanceManagerMirror, CameraMirror, SwitchMirror, InvertCullingOnStart>();
+    types.Add<CameraMirror, SwitchMirror, InvertCullingOnStart>();
     types.Add<LightMap, LightMapStateToggle, BakeLightMap, LightIntensityController, LightMapEnterenceController>();
     types.Add<DarkController, FrenselController, FrenselControllerWithIndex, MirrorSwitch, MeshRendersController>();
     types.Add<ChangeAmbientFog, ChangeAmbientLight, ChangeSkybox, UnderWaterEffect, DynamicSnow, ManagerFireworks>();

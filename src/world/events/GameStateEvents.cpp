@@ -5,9 +5,9 @@
 #include "core/player/FP_Body.h"
 #include "core/settings/DifficultyLevel.h"
 #include "core/settings/Graphics.h"
+#include "core/settings/InstanceManagerMirror.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Find.h"
-#include "world/environment/InstanceManagerMirror.h"
 
 namespace tiptoe {
 

@@ -1,7 +1,6 @@
 #include "world/helpers/Types.h"
 
 #include "engine/describe/TypeRegistry.h"
-#include "world/helpers/ChangeValue.h"
 #include "world/helpers/Followers.h"
 #include "world/helpers/Lines.h"
 #include "world/helpers/MaterialChanges.h"
@@ -14,7 +13,6 @@
 namespace tiptoe {
 
 void RegisterHelperTypes(TypeRegistry& types) {
-    types.Add<ChangeValue>();
     types.Add<CopyTransformTarget, CopySmoothTransformTarget, TransformationToTarget, SetLastPositionPlayer>();
     types.Add<SetNewParent, SetChildToTarget, DetachFromParent>();
     types.Add<Add_Force, MoveDynamicObject, ResetPhysics, SetIsTriggerIsKinematic, HingeJointController>();

@@ -3,13 +3,13 @@
 #include "core/localisation/Localization.h"
 #include "core/localisation/LocalizationUtils.h"
 #include "core/localisation/Translator.h"
+#include "core/player/Hud.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
-#include "frontend/hud/UiManager.h"
 #include "world/audio/Audio_List.h"
 
 namespace tiptoe {
@@ -60,7 +60,7 @@ void SafeColorLock::Describe(Type<SafeColorLock>& type) {
 void SafeColorLock::OnEnable() {
     ColorNames::OnEnable();
     scriptTranslator->TranslateNameColorsText();
-    UiManager::Instance->Focus(true);
+    Hud::Focus(true);
 }
 
 void SafeColorLock::OnCheckContent() {

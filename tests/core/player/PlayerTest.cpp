@@ -6,6 +6,7 @@
 #include "core/player/FP_Health.h"
 #include "core/player/FP_Joystick.h"
 #include "core/player/FP_Lookpad.h"
+#include "core/settings/InstanceManagerMirror.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/CharacterController.h"
@@ -14,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
 #include "support/TestRun.h"
-#include "world/environment/InstanceManagerMirror.h"
 
 namespace tiptoe {
 namespace {

@@ -144,6 +144,16 @@ TEST(VirtualCamera, TheBrainCutsToTheFirstAndBlendsToTheNext) {
     EXPECT_EQ(run.Get<Camera>().fieldOfView, 30);
 }
 
+TEST(VirtualCamera, ACameraBelowTheBrainFilmsTheSameView) {
+    TestRun run(R"(
+- {name: Eye, Camera: {}, CameraBrain: {}, children: [{name: Overlay, Camera: {depth: 1, background: Keep}}]}
+- {name: Close, position: [0, 1, -2], VirtualCamera: {fieldOfView: 30}}
+)");
+    run.Frames();
+    EXPECT_EQ(run["Overlay"].Position(), Vec3(0, 1, -2));
+    EXPECT_EQ(run.Get<Camera>("Overlay").fieldOfView, 30);
+}
+
 TEST(VirtualCamera, FollowsAimsShakesAndHandsOverByState) {
     TestRun run(kSet + R"(
 - name: Chase

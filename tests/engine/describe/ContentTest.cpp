@@ -114,7 +114,7 @@ TEST(Content, AllOfAScenesMistakesAreReportedWithTheirLines) {
         {"{Probe: {number: 1.5}}", "expected a whole number, found \"1.5\""},
         {"{Probe: {number: 1e12}}", "expected a number from"},
         {"{Probe: {mood: Glad}}", "expected one of Calm, Cross"},
-        {"{Probe: {steps: [{tint: red}]}}", "expected a colour"},
+        {"{Probe: {steps: [{tint: crimson}]}}", "expected a colour"},
         {"{Probe: {other: Nobody}}", "no object \"Nobody\""},
         {"{Probe: {other: A}}", "expected a Probe on \"A\""},
         {"{Probe: {other: Twin}, children: [{for: {i: 2}, name: Twin, Probe: }]}", "\"Twin\" could be"},

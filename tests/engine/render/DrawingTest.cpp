@@ -94,6 +94,24 @@ TEST_F(Drawing, WallsHideModelsAndOutlinesButNotHighlights) {
     EXPECT_EQ(DrawCounts::Current().triangles, 2) << "only the face of the wall toward the eye is drawn";
 }
 
+TEST_F(Drawing, ACameraThatKeepsThePictureDrawsItsLayersOverTheCamerasBefore) {
+    // The box hides behind the wall for the eye, which does not draw its layer; the overlay draws only that layer.
+    run.OpenText(R"(
+- {name: Eye, position: [0, 0, -5], Camera: {background: Color, cullingMask: {except: Body}}}
+- {name: Overlay, position: [0, 0, -5], Camera: {background: Keep, cullingMask: Body, depth: 1}}
+- {name: Box, layer: Body, MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{box: 1}]}}
+- {name: Wall, MeshRenderer: {material: {color: [0, 0, 1], unlit: true}, parts: [{box: [2, 2, .1], at: [0, 0, -2], bevel: 0}]}}
+)");
+    Draw();
+    EXPECT_THAT(Vec3(picture.Get(kWidth / 2, kHeight / 2)), IsNear(kRed, 0.1f));
+    EXPECT_GT(Count(kBlue), 300) << "the wall round the box is still the eye's";
+    // Under the eye's depth the overlay is covered by the eye's picture.
+    run.Get<Camera>("Overlay").depth = -1;
+    Draw();
+    EXPECT_THAT(Vec3(picture.Get(kWidth / 2, kHeight / 2)), IsNear(kBlue, 0.1f));
+    EXPECT_EQ(Count(kRed), 0);
+}
+
 TEST_F(Drawing, APatternShowsBesideAPlainSurface) {
     run.OpenText(R"(
 - {name: Eye, position: [0, 0, -5], Camera: {background: Color}}

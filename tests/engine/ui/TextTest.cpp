@@ -92,6 +92,12 @@ TEST(MarkedText, ReadsNestedColoursAndKeepsWhatIsNoTag) {
 
     marked.Read("<color=#FF0000>a", false);
     EXPECT_EQ(ToUtf8(marked.characters), "<color=#FF0000>a");
+
+    // A colour's name may stand in quotes.
+    marked.Read(R"(<color="White">e</color><color=">f)", true);
+    EXPECT_EQ(ToUtf8(marked.characters), R"(e<color=">f)");
+    EXPECT_THAT(marked.colors, ElementsAre(kWhite, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                           std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
 }
 
 TEST(Characters, SurviveTheRoundTripAndDamage) {

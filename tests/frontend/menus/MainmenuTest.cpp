@@ -87,6 +87,16 @@ TEST_F(MainmenuTest, TheVolumeIsKeptFromVisitToVisitAndTheSwitchSilencesItWithou
     EXPECT_TRUE(Shown("Sound Off"));
 }
 
+TEST_F(MainmenuTest, TheVolumeIsShownInWholePercentWithHalvesGoingToTheEvenNeighbour) {
+    Open();
+    const std::pair<float, std::string_view> cases[] = {{.125f, "12 %"}, {.375f, "38 %"}, {.5f, "50 %"}, {1, "100 %"}};
+    for (const auto& [volume, shown] : cases) {
+        run.Get<Slider>("Volume").SetValue(volume);
+        Menu().AdjustVolume();
+        EXPECT_EQ(run.Get<Text>("Percent").GetText(), shown) << volume;
+    }
+}
+
 TEST_F(MainmenuTest, BadStoredVolumesReadAsTheirDefaultsOrTheNearestEnd) {
     struct Case {
         Prefs::Value volumes, sound;

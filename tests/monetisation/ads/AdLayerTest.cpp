@@ -1,4 +1,5 @@
 #include "AdsFixture.h"
+#include "core/localisation/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Host.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,63 @@ TEST(AdLayer, TheTestPanelShowsTheIdentifiersMaskedAndSaysThereIsNoLink) {
     }
     using enum Adds::BannerType;
     EXPECT_THAT(types, testing::ElementsAre(TopBanner, SmartBanner, TopBanner));
+
+    // The native-ad panel's button switches that panel on its own object on and off.
+    Object& native = ads.run["Native Ads Controller"];
+    std::vector<std::pair<bool, std::string>> presses;
+    for (int press = 0; press < 2; ++press) {
+        panel.Require<TOLVAdsTest>().NativeAdsController(native);
+        presses.emplace_back(AddsCalling::Instance->CanShowNativeAd,
+                             ads.run.Get<Text>("Native Ads Controller/Label").GetText());
+    }
+    EXPECT_THAT(presses,
+                testing::ElementsAre(std::pair{true, R"(Native Ads Controller :<color="green"> Enabled </color>)"},
+                                     std::pair{false, R"(Native Ads Controller :<color="red"> Disabled </color>)"}));
+}
+
+TEST(AdLayer, TheTestAdsSpeakThePlayersLanguageAndTheTestPanelStaysInEnglish) {
+    AdRun ads(ScriptedAdSettings());
+    Localization::SetCurrentLanguage(LanguageType::ja);
+    ads.PlayUntilStarted();
+    ads.run.Play(Adds::kFirstBannerDelay);
+    const auto text = [&](std::string_view path) { return ads.run.Get<Text>(path).GetText(); };
+    const auto bannerKind = [&] {
+        return ads.run["Banners"].Children()[0]->FindDescendant("Kind")->Require<Text>().GetText();
+    };
+    EXPECT_EQ(bannerKind(), "テスト広告 · バナー 320");
+
+    AdsManager::PresistAdCalling();
+    ads.run.Frames(1);
+    EXPECT_EQ(text("Test Ad/Card/Kind"), "全画面のテスト広告");
+    EXPECT_EQ(text("Close Ad/Label"), "あと3秒でとじる");
+    EXPECT_EQ(text("Test Ad/Card/Note"), "これは本物の広告ではありません。だれにもお金ははらわれず、何も開きません。");
+
+    // A change of language reaches what is up, the count and the banner too.
+    Localization::SetCurrentLanguage(LanguageType::hi);
+    ads.run.Frames(1);
+    EXPECT_EQ(text("Test Ad/Card/Kind"), "पूरी स्क्रीन का परीक्षण विज्ञापन");
+    EXPECT_EQ(text("Close Ad/Label"), "3 सेकंड में बंद करो");
+    EXPECT_EQ(bannerKind(), "परीक्षण विज्ञापन · बैनर 320");
+    ads.CloseAd();
+
+    AdsManager::Rewarded_Ad([] {});
+    ads.run.Frames(1);
+    EXPECT_EQ(text("Reward Note"), "इनाम पाने के लिए 5 सेकंड देखो");
+    ads.run.Play(AdScreen::kRewardAfter + .1f);
+    EXPECT_EQ(text("Reward Note"), "इनाम मिल गया!");
+    EXPECT_EQ(text("Close Ad/Label"), "बंद करो");
+    ads.Screen().CloseFullScreen();
+
+    AddsCalling::Instance->ShowNativeRating();
+    AddsCalling::Instance->ShowAdsWithADLoading(3, false);
+    ads.run.Frames(2);
+    EXPECT_EQ(text("Rate Later/Label"), "बाद में");
+    EXPECT_EQ(text("Loading Note"), "विज्ञापन लोड हो रहा है...");
+
+    ads.run["Ad Test Panel"].SetActive(true);
+    ads.run.Frames(1);
+    EXPECT_EQ(text("ShowInterstitial/Label"), "Interstitial");
+    EXPECT_EQ(text("Show_AddIds/Label"), "Identifiers");
 }
 
 TEST(AdLayer, ThePrivacyPageIsTheConfiguredOneOrNone) {

@@ -2,6 +2,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "monetisation/ads/Adds.h"
 #include "monetisation/ads/AddsCalling.h"
 #include "monetisation/ads/AdsManager.h"
@@ -202,6 +204,59 @@ TEST(AddsCalling, AFailedBannerFallsOverToTheOtherNetworkOncePerRequest) {
     AddsCalling::Instance->ShowBanner();
     ads.run.Play(5);
     EXPECT_EQ(failures(), 4);
+}
+
+TEST(AddsCalling, OneBannerOfAPairThatFailsLeavesTheOtherAloneAndOnlyBothFallOver) {
+    struct Case {
+        const char* failing;
+        std::vector<Align> shown;
+        const char* network;
+    };
+    for (const Case& each : {Case{"banner-1", {Align::TopRight}, "First"}, Case{"banner-2", {Align::TopLeft}, "First"},
+                             Case{"both", {Align::Top}, "Second"}}) {
+        SCOPED_TRACE(each.failing);
+        nlohmann::json settings = ScriptedAdSettings();
+        for (const char* unit : {"banner-1", "banner-2"}) {
+            if (each.failing == std::string_view(unit) || each.failing == std::string_view("both"))
+                settings["networks"]["max"]["unitFill"][unit] = 0;
+        }
+        AdRun ads(settings, "- { prefab: Ads, Adds: { Banner: SmartBanner, smartType: Dual } }");
+        ads.PlayUntilStarted();
+        ads.run.Play(Adds::kFirstBannerDelay);
+        // Asked again, as the hide-banner button does when the banner comes back: the pair starts afresh.
+        for (int request = 0; request < 2; ++request) {
+            SCOPED_TRACE(request);
+            const List<Object*>& shown = ads.run["Banners"].Children();
+            std::vector<Align> places;
+            for (const Object* banner : shown) places.push_back(*Sizing::Of(*banner).anchor);
+            EXPECT_EQ(places, each.shown);
+            for (const Object* banner : shown) {
+                EXPECT_EQ(banner->FindDescendant("Network")->Require<Text>().GetText(), each.network);
+            }
+            EXPECT_EQ(AppLovinAdsManager::Instance->IsBannerShowing(), each.network == std::string_view("First"));
+            EXPECT_EQ(LevelPlayAdsManager::Instance->isLevelPlayBannerLoaded,
+                      each.network == std::string_view("Second"));
+            AddsCalling::Instance->ShowBanner();
+            ads.run.Play(1);
+        }
+    }
+}
+
+TEST(AddsCalling, APairThatFellOverAsksForBothItsBannersAgainAtTheNextRequest) {
+    nlohmann::json settings = ScriptedAdSettings();
+    settings["networks"]["max"]["unitFill"] = {{"banner-1", 0}, {"banner-2", 0}};
+    AdRun ads(settings, "- { prefab: Ads, Adds: { Banner: SmartBanner, smartType: Dual } }");
+    ads.PlayUntilStarted();
+    ads.run.Play(Adds::kFirstBannerDelay);
+    ASSERT_TRUE(LevelPlayAdsManager::Instance->isLevelPlayBannerLoaded);
+    // The right one comes back; the left one still fails, first.
+    AppLovinAdsManager::Instance->Network().Settings().unitFill.erase("banner-2");
+    AddsCalling::Instance->ShowBanner();
+    ads.run.Play(1);
+    const List<Object*>& shown = ads.run["Banners"].Children();
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_EQ(Sizing::Of(*shown[0]).anchor, Align::TopRight);
+    EXPECT_FALSE(LevelPlayAdsManager::Instance->isLevelPlayBannerLoaded);
 }
 
 TEST(AddsCalling, TwoOverlappingTimeHoldsGiveBackThePausedScale) {

@@ -60,5 +60,20 @@ TEST_F(HideBannerTest, ABannerOrATapWithoutAPlaceIsRefusedAndNothingBreaks) {
     EXPECT_EQ(run.TakeFaults(), 0);
 }
 
+TEST_F(HideBannerTest, TheTutorialShowsOnceAndNotAtAllWhileAdsAreOff) {
+    run.Frames(1);
+    adds.CanShowBannerHideBtn = Adds::Status::Yes;
+    adds.DisableAds = Adds::Status::Yes;
+    HideBannerHandler::Instance()->ShowTutorial();
+    EXPECT_FALSE(Shown("Banner Tutorial") || Shown("Sample Banner"));
+
+    adds.DisableAds = Adds::Status::No;
+    HideBannerHandler::Instance()->ShowTutorial();
+    EXPECT_TRUE(Shown("Banner Tutorial") && Shown("Sample Banner") && Shown("Hide Banner Place 1"));
+    HideBannerHandler::Instance()->TutorialComplete();
+    HideBannerHandler::Instance()->ShowTutorial();
+    EXPECT_FALSE(Shown("Banner Tutorial"));
+}
+
 }  // namespace
 }  // namespace tiptoe

@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "PromoFixtures.h"
+#include "engine/assets/Content.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
 #include "monetisation/promotion/CrossPromoController.h"
 #include "monetisation/promotion/PromoFiles.h"
+#include "monetisation/promotion/PromoSettings.h"
+#include "monetisation/services/GetRegion.h"
 #include "support/RealTime.h"
 
 namespace tiptoe {
@@ -133,6 +140,83 @@ TEST_F(CrossPromoDataTest, TheCachedListFetchesThePicturesThatWentAndAFetchRebui
     Fetch(slot);
     EXPECT_THAT(Ids(slot.Apps), ElementsAre("com.example.kept", "com.example.lost"));
     run.TakeFaults();
+}
+
+/// Files the process writes may grow no larger than `bytes` while it lives: a write past that fails part-way, as on
+/// a full disk.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        earlier = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, earlier);
+    }
+    rlimit before{};
+    void (*earlier)(int) = nullptr;
+};
+
+TEST_F(CrossPromoDataTest, AListThatCannotBeWrittenWholeLeavesTheEarlierOneWhole) {
+    const std::string earlier = Descriptor({{"Red Racer", server.Url("/red.png"), "com.example.red"}});
+    server.Serve("/apps.json", earlier);
+    CrossPromoController& slot = Slot("LevelAd");
+    Fetch(slot);
+    ASSERT_TRUE(Utils::ConfigFileExists(InHouse::LevelAd));
+
+    std::vector<Entry> many;
+    for (int i = 0; i < 60; ++i)
+        many.push_back({"Blue Boat", server.Url("/blue.png"), fmt::format("com.example.b{}", i)});
+    const std::string later = Descriptor(many);
+    ASSERT_GT(later.size(), 2 * earlier.size());
+    server.Serve("/apps.json", later);
+    {
+        // The pictures are small enough; the longer list is not.
+        const FileSizeLimit limit(earlier.size() + 200);
+        Fetch(slot);
+    }
+    std::ifstream cache(Utils::GetSettingsFilePath(InHouse::LevelAd), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cache), {}), earlier);
+    EXPECT_TRUE(run.Logged("CrossPromo: the list could not be kept"));
+    // No half-written temporary is left beside it.
+    EXPECT_EQ(std::ranges::count_if(DataFiles(run),
+                                    [](const std::string& name) { return name.find("tmp") != std::string::npos; }),
+              0);
+    run.TakeFaults();
+}
+
+TEST_F(CrossPromoDataTest, TheConfigurationNamesTheListsAndTheRegionServicesAndTheShippedOneNamesNone) {
+    const std::optional<std::string> shipped = Content::ReadFile(PromoSettings::kFile);
+    ASSERT_TRUE(shipped);
+    std::string problem;
+    const PromoSettings none = PromoSettings::Parse(*shipped, problem);
+    EXPECT_EQ(problem, "");
+    for (const std::string& address : none.descriptors) EXPECT_EQ(address, "");
+    EXPECT_EQ(none.videos + none.echoService + none.geolocationService + none.amazonStoreAddress, "");
+
+    server.Serve("/tiles.json", Descriptor({{"Red Racer", server.Url("/red.png"), "com.example.red"}}));
+    server.Serve("/ip", "203.0.113.7");
+    server.Serve("/geo/203.0.113.7/json/", R"({"country_name": "Russia"})");
+    std::ofstream(run.DataFolder() / PromoSettings::kFile)
+        << nlohmann::json{{"descriptors", {{"LevelAd", server.Url("/tiles.json")}}},
+                          {"region", {{"echoService", server.Url("/ip")}, {"geolocationService", server.Url("/geo/")}}}}
+               .dump();
+    run.OpenText(
+        "[{ name: Tile, CrossPromoController: { inHouse: LevelAd } }, { name: Other, CrossPromoController: { inHouse: "
+        "Icon } }, { name: Region, GetRegion: }]");
+    run.Frames(1);
+    CrossPromoController& tile = run.Get<CrossPromoController>("Tile");
+    Fetch(tile);
+    EXPECT_THAT(Ids(tile.Apps), ElementsAre("com.example.red"));
+    // A kind the file does not name asks nothing.
+    Fetch(run.Get<CrossPromoController>("Other"));
+    EXPECT_FALSE(Utils::ConfigFileExists(InHouse::Icon));
+    EXPECT_TRUE(PlayUntilReal(
+        run, [&] { return run.Get<GetRegion>().HasEnded(); }, 10));
+    EXPECT_EQ(Prefs::GetInt("IsRussia"), 1);
 }
 
 TEST(CrossPromoFilesTest, ListsWithoutTheirKeyOrWithBrokenEntriesGiveWhatCanBeRead) {

@@ -3,6 +3,7 @@
 
 #include "PromoFixtures.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Image.h"
@@ -100,6 +101,38 @@ TEST_F(CrossPromoShowTest, TheFullScreenAdCountsDownItsRingAndThenOpensTheStoreP
     EXPECT_TRUE(run.Logged("Image_InhouseAd_Inhouse_Clicked"));
     run.Get<Button>("Full Close").Click();
     EXPECT_FALSE(IH_AdsManager::IsShowing(InHouseSlot::InHouseAd) || run["Full Window"].IsActive());
+}
+
+TEST_F(CrossPromoShowTest, TheAppOpenCardShowsOurIconAndAPictureShapedForTheDevice) {
+    server.Serve("/icons.json", Descriptor({{"Red", server.Url("/red.png"), "com.example.red"}}));
+    server.Serve("/games.json", Descriptor({{"Red Racer", server.Url("/red.png"), "com.example.red"}}));
+    Open(fmt::format("- {{ prefab: PromoAppOpen, name: Open, with: {{ url: '{}' }} }}", server.Url("/games.json")));
+    CrossPromoController& open = Slot("Open");
+    open.FetchInhouseData();
+    ASSERT_TRUE(PlayUntilReal(
+        run, [&] { return !open.Apps.empty(); }, 10));
+
+    Device& device = Device::Current();
+    // A tall phone, then a large tablet: the picture is wide on the one and square on the other.
+    const std::tuple<int, int, float, float> devices[] = {{2400, 1080, 400, 1.8f}, {2560, 1600, 200, 1.f}};
+    for (const auto& [width, height, dpi, ratio] : devices) {
+        device.screenWidth = width, device.screenHeight = height, device.dpi = dpi;
+        open.ShowAd();
+        run.Frames(2);
+        ASSERT_TRUE(open.IsShowing);
+        const Vec2 picture = run.Get<Image>("Open Picture").Size();
+        EXPECT_NEAR(picture.x / picture.y, ratio, 0.01f) << width << "x" << height;
+        EXPECT_EQ(run.Get<Image>("Open Own Icon").sprite, CrossPromoController::GetAppIcon());
+        EXPECT_EQ(run.Get<Text>("Open Title").GetText(), "Red Racer");
+        EXPECT_TRUE(run.Get<Image>("Open App Icon").sprite);
+        // Its icon pops in again at every show.
+        EXPECT_LT(run["Open App Icon"].LocalScale().x, 1.f);
+        run.Play(1);
+        EXPECT_FLOAT_EQ(run["Open App Icon"].LocalScale().x, 1.f);
+        open.HideInhouseAd();
+    }
+    EXPECT_TRUE(CrossPromoController::GetAppIcon());
+    EXPECT_EQ(run.TakeFaults(), 0);
 }
 
 TEST_F(CrossPromoShowTest, AFullScreenEntryBeyondTheIconsShowsWithoutAnIcon) {

@@ -21,8 +21,10 @@ bool TakeTag(std::string_view& text, std::vector<Color>& open) {
     const std::size_t end = text.find('>');
     if (end == text.npos) return false;
     Reader reader = Reader().Trial();
-    const std::string value(text.substr(kOpening.size(), end - kOpening.size()));
-    const Color color = reader.Read<Color>(Node::MakeText(value));
+    std::string_view value = text.substr(kOpening.size(), end - kOpening.size());
+    // The colour may stand in quotes: <color="green">.
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    const Color color = reader.Read<Color>(Node::MakeText(std::string(value)));
     if (reader.MistakeCount() > 0) return false;
     open.push_back(color);
     text.remove_prefix(end + 1);

@@ -1,4 +1,4 @@
-#include "world/environment/InstanceManagerMirror.h"
+#include "core/settings/InstanceManagerMirror.h"
 
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"

@@ -1,4 +1,4 @@
-#include "world/helpers/ChangeValue.h"
+#include "core/settings/ChangeValue.h"
 
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"

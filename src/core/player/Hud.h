@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+/// The door from the player's code to the HUD, which lies above it. Each request goes to the HUD of the scene, which
+/// listens from its creation on; with none, a request does nothing.
+namespace tiptoe::Hud {
+
+struct Requests {
+    /// While focused, the on-screen controls are faded out and take no input.
+    Event<bool> focus;
+    Event<bool> crouched;
+    /// Something within reach can be used.
+    Event<bool> interactable;
+};
+
+/// The run's requests, for the HUD to listen to.
+Requests& Listen();
+
+inline void Focus(bool focusing) { Listen().focus.Raise(focusing); }
+inline void ShowCrouched(bool crouched) { Listen().crouched.Raise(crouched); }
+inline void ShowInteractable(bool shown) { Listen().interactable.Raise(shown); }
+
+}  // namespace tiptoe::Hud

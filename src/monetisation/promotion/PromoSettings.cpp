@@ -1,0 +1,75 @@
+#include "monetisation/promotion/PromoSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Content.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
+
+namespace tiptoe {
+namespace {
+
+using Json = nlohmann::json;
+
+const Json& Section(const Json& object, std::string_view key) {
+    static const Json empty = Json::object();
+    const auto found = object.find(key);
+    return found != object.end() && found->is_object() ? *found : empty;
+}
+
+void Read(const Json& object, std::string_view key, std::string& into, std::string& problem) {
+    const auto found = object.find(key);
+    if (found == object.end()) return;
+    if (found->is_string()) {
+        into = found->get<std::string>();
+    } else if (problem.empty()) {
+        problem = fmt::format("\"{}\" is not a text", key);
+    }
+}
+
+PromoSettings Load() {
+    std::error_code error;
+    std::optional<std::string> text = ReadRegularFile(DataFolder::Path() / PromoSettings::kFile, error);
+    const bool own = text.has_value();
+    if (!own) text = Content::ReadFile(PromoSettings::kFile);
+    // Without the file nothing is asked, which is what the shipped one says too.
+    if (!text) return {};
+    std::string problem;
+    PromoSettings settings = PromoSettings::Parse(*text, problem);
+    if (!problem.empty()) {
+        Log::Error("The promotion configuration {} is broken: {}", own ? "of the data folder" : "of the game", problem);
+    }
+    return settings;
+}
+
+}  // namespace
+
+PromoSettings PromoSettings::Parse(std::string_view text, std::string& problem) {
+    PromoSettings settings;
+    const Json root = Json::parse(text, nullptr, false);
+    if (!root.is_object()) {
+        problem = "it is not a JSON object";
+        return settings;
+    }
+    const Json& lists = Section(root, "descriptors");
+    for (int kind = 0; kind < kKinds; ++kind) {
+        Read(lists, NameOf(static_cast<InHouse>(kind)), settings.descriptors[kind], problem);
+    }
+    Read(lists, "videos", settings.videos, problem);
+    const Json& region = Section(root, "region");
+    Read(region, "echoService", settings.echoService, problem);
+    Read(region, "geolocationService", settings.geolocationService, problem);
+    Read(root, "amazonStoreAddress", settings.amazonStoreAddress, problem);
+    return settings;
+}
+
+const PromoSettings& PromoSettings::Get() {
+    struct Loaded {
+        PromoSettings settings = Load();
+    };
+    return PerRun<Loaded>().settings;
+}
+
+}  // namespace tiptoe
