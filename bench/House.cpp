@@ -12,9 +12,7 @@
 #include "engine/scene/Run.h"
 
 namespace tiptoe {
-namespace {
 
-/// Opens the house and plays through the opening.
 bool StartPlaying(Run& run) {
     if (!run.Open("GamePlay")) return false;
     Play(run, 3);
@@ -23,9 +21,12 @@ bool StartPlaying(Run& run) {
     return true;
 }
 
+namespace {
+
 void HouseLoad(benchmark::State& state) {
     for (auto _ : state) {
         Run run(GameTypes(), {});
+        WithoutAds();
         run.Open("GamePlay");
         run.Frame(kBenchFrame);
     }
@@ -77,6 +78,7 @@ const bool kHouse = RegisterScene({
 /// The creature roams its level with its legs' pool warm. Its footfalls and its paths are what allocates.
 void CreatureFrame(benchmark::State& state) {
     Run run(GameTypes(), {});
+    WithoutAds();
     run.Open("Level_Backrooms");
     Play(run, 8);
     const size_t before = Allocations();

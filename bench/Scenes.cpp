@@ -10,11 +10,13 @@
 
 #include "app/FrameDrawer.h"
 #include "app/Types.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/Run.h"
+#include "monetisation/ads/AdsSettings.h"
 
 namespace {
 thread_local size_t allocations = 0;
@@ -36,6 +38,8 @@ void Play(Run& run, float seconds) {
 
 size_t Allocations() { return allocations; }
 
+void WithoutAds() { AdsSettings::Silence(DataFolder::Path()); }
+
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
@@ -50,6 +54,7 @@ double ProcessSeconds() {
 
 void MeasureFrames(benchmark::State& state, const SceneBench& scene) {
     Run run(GameTypes(), {});
+    WithoutAds();
     if (!scene.enter(run)) return state.SkipWithError("there is no such scene");
     if (scene.readyFrames) scene.readyFrames(run);
     const size_t before = allocations;
@@ -60,10 +65,22 @@ void MeasureFrames(benchmark::State& state, const SceneBench& scene) {
     state.counters["allocs"] = {static_cast<double>(allocations - before), benchmark::Counter::kAvgIterations};
 }
 
+/// Draws a picture and waits for it. Returns how long the draw calls took. A profiler can count what this costs in
+/// every thread, the driver's included, by collecting only within it.
+[[gnu::noinline]] std::chrono::duration<double, std::milli> DrawTimed(FrameDrawer& drawer) {
+    const auto start = std::chrono::steady_clock::now();
+    drawer.Draw();
+    const auto issued = std::chrono::steady_clock::now() - start;
+    // Reading a pixel waits for the driver.
+    benchmark::DoNotOptimize(ReadScreen(1, 1));
+    return issued;
+}
+
 /// Draws the scene at 1280x720 and the lowest quality: from `view`, or else from the busiest of its views, by draws
 /// and then by triangles. With BENCH_SHOTS set to a folder, the picture is saved there.
 void MeasureDrawing(benchmark::State& state, const SceneBench& scene, const View* view) {
     Run run(GameTypes(), {});
+    WithoutAds();
     if (!scene.enter(run)) return state.SkipWithError("there is no such scene");
     Device::Current().screenWidth = kWidth;
     Device::Current().screenHeight = kHeight;
@@ -75,7 +92,8 @@ void MeasureDrawing(benchmark::State& state, const SceneBench& scene, const View
         // Reading a pixel waits for the driver.
         benchmark::DoNotOptimize(ReadScreen(1, 1));
     };
-    const auto look = [](const View& view) { Camera::Main()->Owner().SetPose(view.eye, LookRotation(view.toward)); };
+    Object& eye = scene.eye ? *scene.eye() : Camera::Main()->Owner();
+    const auto look = [&eye](const View& view) { eye.SetPose(view.eye, LookRotation(view.toward)); };
     if (!view) {
         DrawCounts most;
         for (const View& candidate : scene.views) {
@@ -95,12 +113,7 @@ void MeasureDrawing(benchmark::State& state, const SceneBench& scene, const View
         ReadScreen(kWidth, kHeight).SavePng(std::filesystem::path(shots) / (name + ".png"));
     const double processBefore = ProcessSeconds();
     std::chrono::duration<double, std::milli> issuing{0};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        drawer.Draw();
-        issuing += std::chrono::steady_clock::now() - start;
-        benchmark::DoNotOptimize(ReadScreen(1, 1));
-    }
+    for (auto _ : state) issuing += DrawTimed(drawer);
     state.SetLabel(name);
     state.counters["draws"] = DrawCounts::Current().draws;
     state.counters["triangles"] = DrawCounts::Current().triangles;

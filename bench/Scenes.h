@@ -22,6 +22,7 @@
 
 namespace tiptoe {
 
+class Object;
 class Run;
 
 constexpr float kBenchFrame = 1.f / 60;
@@ -30,6 +31,10 @@ constexpr float kBenchFrame = 1.f / 60;
 void Play(Run& run, float seconds);
 /// How many times memory has been allocated so far on this thread.
 size_t Allocations();
+/// Keeps the ads of this run from showing, so that what is measured is the game's own. Call it before a scene opens.
+void WithoutAds();
+/// Opens the house and plays through the opening.
+bool StartPlaying(Run& run);
 
 /// A place the player can stand, and where he looks from there.
 struct View {
@@ -44,6 +49,8 @@ struct SceneBench {
     std::function<bool(Run&)> enter;
     /// Where a player sees the most of it at once. With none, the picture is the one its own camera takes.
     std::vector<View> views;
+    /// What the views move: the main camera if not given.
+    std::function<Object*()> eye;
     /// Readies the timed frames after `enter`, if they need more than it.
     std::function<void(Run&)> readyFrames;
     /// Runs after each timed frame to keep it as it should be measured. Returns why it cannot, or null.

@@ -163,10 +163,18 @@ public:
         const int choice = Below(kDifficulties);
         isTouch = Below(4) == 0;
         if (isTouch) Try("touch on");
+        // The shipped ad settings, with test ads: they show as they do to a player.
+        Try("ads on");
         const bool pranks = Below(2) == 0;
         game.Open(Scenes::Names().front());
         const std::string ready = "and not visible \"Fake Loading\" and no active \"Loading Overlay\"";
-        const auto onward = [this] { return Try("until visible Continue within 30") && Try("click Continue"); };
+        // He looks up every few seconds, to close an ad that the load brought.
+        const auto onward = [this] {
+            for (int looks = 0; looks < 6; ++looks) {
+                if (Try("until visible Continue within 5")) return Try("click Continue");
+            }
+            return false;
+        };
         // A first start asks for his age and who plays, and its Continue lets the menu in.
         if (Try("until visible \"Age Continue\" within 3")) {
             Try(fmt::format("click \"Age {}\"", Below(4)));
@@ -254,11 +262,15 @@ public:
             game.Play(0.3f);
         }
         // Home to the menu, once a load that is under way has finished.
-        for (int waits = 0; waits < 40 && !(Scenes::IsLoaded("MainMenu") && Visible("Ways/Prank")); ++waits) {
-            if (Visible("Continue")) Press("Continue");
-            if (Visible("Hud/Shop")) Press("Hud/Shop/Card/CloseButton");
-            if (!Try("expect active \"Session/Loading Overlay\""))
+        for (int waits = 0; waits < 60; ++waits) {
+            const bool loading = Try("expect active \"Loading Overlay\"");
+            if (!loading && Scenes::IsLoaded("MainMenu") && Visible("Ways/Prank")) break;
+            if (Visible("Continue")) {
+                Press("Continue");
+            } else if (!loading) {
+                if (Visible("Hud/Shop")) Press("Hud/Shop/Card/CloseButton");
                 Press(Scenes::IsLoaded("Prank") ? "Leave/Home" : "Home");
+            }
             game.Play(0.5f);
         }
         fmt::print("in the prank mode: {} taps on the parent, {} pranks, {} props set off, {} buys\n", taps, pranks,
@@ -301,10 +313,12 @@ public:
         for (const auto& [name, count] : endings)
             reached += fmt::format("{}{} {}", reached.empty() ? "" : ", ", count, name);
         fmt::print(
-            "{}on difficulty {}: {} hidings, {} revivals, {} given up, {} restarts, {} games on the computer; "
-            "endings: {}\n",
-            isTouch ? "by touch, " : "", difficulty, hidings, revivals, givenUp, restarts, computerGames,
-            reached.empty() ? "none" : reached);
+            "{}on difficulty {}: {} hidings, {} revivals, {} given up, {} restarts, {} games on the computer, {} ads "
+            "closed, {} ratings answered; endings: {}\n",
+            isTouch ? "by touch, " : "",
+            // The house has read the card that was chosen by now, and a fresh start keeps it.
+            DifficultyLevel::Instance ? static_cast<int>(DifficultyLevel::Instance->difficulty) : difficulty, hidings,
+            revivals, givenUp, restarts, computerGames, ads, ratings, reached.empty() ? "none" : reached);
     }
 
 private:
@@ -515,11 +529,26 @@ private:
 
     bool Walk(int seconds, bool running) {
         if (!isTouch) return Try(fmt::format("key {} {}", running ? "W+LeftShift" : "W", seconds));
-        return Try("finger 1 down \"Move Stick\"") && Try("finger 1 move by 0 70") &&
-               Try(fmt::format("wait {}", seconds)) && Try("finger 1 up");
+        // The computer's game has a stick of its own.
+        const bool inVesk = VeskGameController::instance && VeskGameController::instance->IsInPlay();
+        return Try(fmt::format("finger 1 down \"{}\"", inVesk ? "Vesk Move Stick" : "Move Stick")) &&
+               Try("finger 1 move by 0 70") && Try(fmt::format("wait {}", seconds)) && Try("finger 1 up");
+    }
+
+    /// An ad covers everything until it is closed, once it lets him, and so do the rating question and the first
+    /// banner's tutorial until they are answered.
+    void CloseAds() {
+        if (Visible("Close Ad") && Try("click \"Close Ad\"")) ++ads;
+        if (Visible("Banner Tutorial Confirm")) Try("click \"Banner Tutorial Confirm\"");
+        if (Visible("Rating") && Try(Below(4) ? "click \"Rate Later\"" : "click \"Rate Now\"")) ++ratings;
     }
 
     bool Try(const std::string& line) {
+        if (!isAnswering && game.HasStarted()) {
+            isAnswering = true;
+            CloseAds();
+            isAnswering = false;
+        }
         Words words(line);
         try {
             VerbNamed(words.Text("a verb")).perform(game, words);
@@ -538,17 +567,53 @@ private:
     bool isPinKnown = false;
     int hidings = 0, revivals = 0, givenUp = 0, restarts = 0, computerGames = 0;
     int taps = 0, pranks = 0, props = 0, buys = 0;
+    int ads = 0, ratings = 0;
+    /// He is closing an ad, and looks for no other.
+    bool isAnswering = false;
     std::map<std::string, int> endings;
+};
+
+/// Counts how often each scene is entered, the additive ones too.
+class SceneTally {
+public:
+    void Note() {
+        if (names.empty()) names = Scenes::Names();
+        for (const std::string& name : names) {
+            const bool isLoaded = Scenes::IsLoaded(name);
+            if (isLoaded && !wasLoaded[name]) ++visits[name];
+            wasLoaded[name] = isLoaded;
+        }
+    }
+
+    void Print() const {
+        std::string list;
+        for (const std::string& name : names) {
+            const auto visited = visits.find(name);
+            if (visited != visits.end())
+                list += fmt::format("{}{} {}", list.empty() ? "" : ", ", visited->second, name);
+        }
+        fmt::print("scenes entered: {}\n", list.empty() ? "none" : list);
+    }
+
+private:
+    std::vector<std::string> names;
+    std::map<std::string, bool> wasLoaded;
+    std::map<std::string, int> visits;
 };
 
 }  // namespace
 
 void Soak(Game& game, float minutes, uint64_t seed) {
-    game.afterFrame = [&game, watchdog = Watchdog()]() mutable { watchdog.Check(game.SecondsPlayed()); };
+    SceneTally scenes;
+    game.afterFrame = [&game, &scenes, watchdog = Watchdog()]() mutable {
+        scenes.Note();
+        watchdog.Check(game.SecondsPlayed());
+    };
     RandomPlayer player(game, seed);
     player.Begin();
     while (game.SecondsPlayed() < minutes * 60) player.Act();
     player.PrintTally();
+    scenes.Print();
 
     const auto count = [&game](std::string_view line) { return std::ranges::count(game.log, line); };
     fmt::print("{} chases, {} catches, {} checks\n", count("Chase Enter"), count("Catch Enter"), count("Check Enter"));

@@ -102,6 +102,17 @@ std::vector<std::string> Scenes::Names() {
     return names;
 }
 
+const std::string& Scenes::First() {
+    struct FirstScene {
+        std::string name;
+        FirstScene() {
+            const std::vector<std::string> names = Names();
+            if (!names.empty()) name = names.front();
+        }
+    };
+    return PerRun<FirstScene>().name;
+}
+
 const std::string& Scenes::ActiveName() { return PerRun<World>().loaded.front().name; }
 
 bool Scenes::IsLoaded(std::string_view name) {

@@ -24,6 +24,8 @@ namespace Scenes {
 bool Exists(std::string_view name);
 /// All of them: first those that project.yaml lists under `scenes`, in that order. The game starts with the first.
 std::vector<std::string> Names();
+/// The first of them, which the game starts with; empty if there are none. Read once a run, so that a frame may ask.
+const std::string& First();
 const std::string& ActiveName();
 bool IsLoaded(std::string_view name);
 

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
@@ -45,8 +46,15 @@ void AdScreen::Describe(Type<AdScreen>& type) {
 
 void AdScreen::OnCreate() {
     if (!Instance) Instance = *this;
+    if (const Canvas* canvas = Owner().Get<Canvas>()) ownOrder = canvas->SortingOrder();
     fullScreen->SetActive(false);
     rating->SetActive(false);
+}
+
+void AdScreen::LayOver() {
+    constexpr int kOverAll = 1000;
+    if (Canvas* canvas = Owner().Get<Canvas>())
+        canvas->SetSortingOrder(fullScreenOpen || rating->IsActiveSelf() ? kOverAll : ownOrder);
 }
 
 void AdScreen::OnStart() { Localization::OnLangaugeSet().Add(this, &AdScreen::Relabel); }
@@ -84,6 +92,7 @@ bool AdScreen::OpenFullScreen(FullScreenAd ad) {
     rewardText->SetText(Phrase("adWatch", static_cast<int>(kRewardAfter)));
     ShowCount();
     fullScreen->SetActive(true);
+    LayOver();
     return true;
 }
 
@@ -127,6 +136,7 @@ void AdScreen::FinishFullScreen() {
     TakeScale();
     fullScreenOpen = false;
     fullScreen->SetActive(false);
+    LayOver();
     Time::SetScale(scaleBefore);
     std::function<void()> closed = std::move(current.onClosed);
     current = {};
@@ -189,6 +199,7 @@ void AdScreen::Forget(const void* owner) {
 void AdScreen::ShowRating(std::function<void(bool)> onResult) {
     ratingResult = std::move(onResult);
     rating->SetActive(true);
+    LayOver();
 }
 
 bool AdScreen::IsRatingOpen() const { return rating->IsActiveSelf(); }
@@ -196,6 +207,7 @@ bool AdScreen::IsRatingOpen() const { return rating->IsActiveSelf(); }
 void AdScreen::AnswerRating(bool rated) {
     if (!IsRatingOpen()) return;
     rating->SetActive(false);
+    LayOver();
     std::function<void(bool)> result = std::move(ratingResult);
     ratingResult = nullptr;
     if (result) result(rated);

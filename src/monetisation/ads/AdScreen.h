@@ -80,6 +80,9 @@ private:
     void TakeScale();
     void FinishFullScreen();
     void ClickBanner(Object& panel);
+    /// While a full-screen ad or the rating question is up, the screen lies over every other canvas, the loading
+    /// cover's too, as a network's own window does; else at its own place.
+    void LayOver();
 
     Ref<Translator> translator;
     Ref<Object> fullScreen, rewardRow, bannerTemplate, mrecTemplate, banners_, rating, testPanel;
@@ -91,6 +94,7 @@ private:
     bool fullScreenOpen = false, rewardGiven = false;
     double openedAt = 0;
     float scaleBefore = 1;
+    int ownOrder = 0;
     std::vector<Placed> banners;
     std::function<void(bool)> ratingResult;
 };

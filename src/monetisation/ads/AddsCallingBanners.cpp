@@ -18,10 +18,7 @@ namespace {
 
 constexpr float kAppOpenDelay = .25f, kInHouseDelay = .1f, kSetTimeHold = .5f;
 
-bool InLaunchScene() {
-    const std::vector<std::string> names = Scenes::Names();
-    return !names.empty() && Scenes::ActiveName() == names.front();
-}
+bool InLaunchScene() { return !Scenes::First().empty() && Scenes::ActiveName() == Scenes::First(); }
 
 bool BannersAllowed(const AddsCalling& controller) {
     return !AddsCalling::AdsDisabled() && !controller.isBannerHiddenFromAd && Adds::Instance &&

@@ -10,10 +10,7 @@
 namespace tiptoe {
 namespace {
 
-bool InLaunchScene() {
-    const std::vector<std::string> names = Scenes::Names();
-    return !names.empty() && Scenes::ActiveName() == names.front();
-}
+bool InLaunchScene() { return !Scenes::First().empty() && Scenes::ActiveName() == Scenes::First(); }
 
 }  // namespace
 

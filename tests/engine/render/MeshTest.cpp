@@ -98,6 +98,32 @@ TEST(Pieces, OfFacesThatLookOneWayTheOuterComeFirstSoThatTheyHideTheRest) {
     EXPECT_THAT(order, testing::ElementsAre(3.25f, 3.25f, 0.1f, 0.1f, 0.f, 0.f));
 }
 
+TEST(Pieces, OfARoundThingOnlyTheSideTowardTheEyeIsListedUnlessItIsTwoSided) {
+    TestRun run(Model("{sphere: 1, sides: 16}"));
+    const Mat4 placement(1);
+    for (const bool twoSided : {false, true}) {
+        Material material;
+        material.twoSided = twoSided;
+        DressedMesh mesh;
+        mesh.Dress(run.Get<MeshRenderer>().GetMesh(), {&material, 1}, 1, {}, &placement);
+        const std::vector<Piece> pieces = CutIntoPieces(mesh, {});
+        ASSERT_EQ(pieces.size(), 1u);
+        const Vec3 eye{0.5f, 1, 4};
+        std::vector<std::uint32_t> listed;
+        pieces[0].ListFacing(eye, 0, listed);
+        size_t toward = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const Triangle triangle = TriangleAt(mesh.vertices, &mesh.indices[i]);
+            toward += glm::dot(AreaVector(triangle), eye - triangle[0]) > 0;
+        }
+        EXPECT_EQ(listed.size(), twoSided ? mesh.indices.size() : 3 * toward) << twoSided;
+        for (size_t i = 0; i < listed.size() && !twoSided; i += 3) {
+            const Triangle triangle = TriangleAt(mesh.vertices, &listed[i]);
+            EXPECT_GT(glm::dot(AreaVector(triangle), eye - triangle[0]), 0);
+        }
+    }
+}
+
 TEST(Camera, RaysAndProjectionsAgreeAlsoInAMirror) {
     TestRun run("- {name: Eye, position: [1, 2, 3], rotation: [0, 90, 0], Camera: {fieldOfView: 90}}");
     Camera& camera = *Camera::Main();

@@ -5,6 +5,9 @@ namespace {
 
 /// How far in front of a face its room is looked for.
 constexpr float kNudge = 0.01f;
+/// How far behind a triangle's plane the eye must be for it to be left out, so that rounding never drops one that
+/// the driver would draw.
+constexpr float kSurelyBehind = 0.001f;
 constexpr float kLeastScreenArea = 0.2f, kLeastFloorArea = 0.03f, kSteepestFloor = 0.6f;
 
 using Polygon = std::vector<std::uint32_t>;
@@ -167,15 +170,25 @@ const std::array<Vec3, 26> Piece::kFacings = [] {
 }();
 
 void Piece::ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t>& list) const {
-    const size_t first = list.size();
+    const Vec4 from(eye, -1);
+    const auto add = [&](size_t start, size_t end) {
+        if (planes.empty()) {
+            const size_t first = list.size();
+            list.insert(list.end(), indices.begin() + start, indices.begin() + end);
+            for (std::uint32_t& index : std::span(list).subspan(first)) index += offset;
+            return;
+        }
+        for (size_t i = start; i < end; i += 3) {
+            if (glm::dot(planes[i / 3], from) < -kSurelyBehind) continue;
+            list.insert(list.end(), {indices[i] + offset, indices[i + 1] + offset, indices[i + 2] + offset});
+        }
+    };
     size_t start = 0;
     for (size_t run = 0; run < facingEnds.size(); ++run) {
-        if (glm::dot(eye, kFacings[run]) > facingPlanes[run])
-            list.insert(list.end(), indices.begin() + start, indices.begin() + facingEnds[run]);
+        if (glm::dot(eye, kFacings[run]) > facingPlanes[run]) add(start, facingEnds[run]);
         start = facingEnds[run];
     }
-    list.insert(list.end(), indices.begin() + start, indices.end());
-    for (std::uint32_t& index : std::span(list).subspan(first)) index += offset;
+    add(start, indices.size());
 }
 
 std::vector<Piece> CutIntoPieces(DressedMesh& mesh, std::span<const Bounds> rooms) {
@@ -186,6 +199,12 @@ std::vector<Piece> CutIntoPieces(DressedMesh& mesh, std::span<const Bounds> room
     }
     for (Piece& piece : cutter.pieces) {
         if (!piece.state.blended && !piece.state.twoSided) SortByFacing(piece, mesh.vertices);
+        if (piece.state.twoSided) continue;
+        for (size_t i = 0; i < piece.indices.size(); i += 3) {
+            const Triangle triangle = TriangleAt(mesh.vertices, &piece.indices[i]);
+            const Vec3 facing = UnitOr(AreaVector(triangle), Vec3(0));
+            piece.planes.emplace_back(facing, glm::dot(facing, triangle[0]));
+        }
     }
     return std::move(cutter.pieces);
 }

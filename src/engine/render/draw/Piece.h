@@ -20,8 +20,11 @@ struct Piece {
     static const std::array<Vec3, 26> kFacings;
     std::array<size_t, kFacings.size()> facingEnds{};
     std::array<float, kFacings.size()> facingPlanes{};
+    /// Unless it is two-sided, the plane of each triangle: the way it faces, and how far along that way it lies.
+    std::vector<Vec4> planes;
 
-    /// Appends the indices of the triangles that may face the eye, shifted by `offset`.
+    /// Appends the indices of the triangles that may face the eye, shifted by `offset`: of a run that faces away as a
+    /// whole none, and of the rest those that do not face clearly away, which the driver would shade and then drop.
     void ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t>& list) const;
 };
 
