@@ -21,18 +21,12 @@ allowed=(
     src/core/gameflow/GameManagerEscapes.cpp
     src/core/gameflow/GameManagerModes.cpp
     src/core/interactions/Interactable.cpp
-    src/core/interactions/SteamController.cpp
     src/core/inventory/Item.cpp
-    src/core/player/FP_Foots.cpp
-    src/monetisation/placement/TimelineAdsController.cpp
-    src/world/chores/Mess.cpp
     src/world/cutscenes/Timelines.cpp
     src/world/environment/MeshRendersController.cpp
     src/world/events/Event_Trigger.cpp
-    src/world/props/Fishing.cpp
     src/world/props/ItemProps.cpp
     src/world/props/KnockingDoor.cpp
-    src/world/props/Noisemakers.cpp
     src/world/props/RandomSpawn.cpp
     src/world/props/SmsManager.cpp
     src/world/props/Watchers.cpp

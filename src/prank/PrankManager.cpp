@@ -42,7 +42,11 @@ void PrankManager::OnCreate() { _Instance.KeepFirst(*this); }
 
 void PrankManager::OnStart() {
     teacher = Owner().Get<Teacher>();
-    for (MeshRenderer* renderer : Owner().GetAllInChildren<MeshRenderer>(true)) burnt.push_back(renderer);
+    // What the room's camera leaves out of the parent, such as the bones a shock shows, stays clean.
+    const LayerMask shown = teacher && teacher->camera ? teacher->camera->cullingMask : LayerMask::All();
+    for (MeshRenderer* renderer : Owner().GetAllInChildren<MeshRenderer>(true)) {
+        if (shown.Has(renderer->Owner().GetLayer())) burnt.push_back(renderer);
+    }
     SetBurn(0);
     if (Tutorial) Tutorial->SetActive(false);
     SetButton();

@@ -1,8 +1,13 @@
 #include "frontend/gifts/GiftHunt.h"
 
 #include "core/gameflow/FP_Mode.h"
+#include "core/interactions/AnimationInteraction.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Find.h"
 #include "engine/ui/Text.h"
 #include "support/TestRun.h"
 
@@ -135,6 +140,45 @@ TEST_F(GiftHuntTest, CheatingTakesTheGiftsAwayForTheRestOfTheScene) {
     EXPECT_FALSE(run["Gifts"].IsActiveSelf());
     FP_Mode::OnCheatModeToggled().Raise(false);
     EXPECT_FALSE(run["Gifts"].IsActiveSelf());
+}
+
+// A door's leaf would pass through a present that lay where it swings, and he would stumble over one in a doorway.
+TEST(GiftPlaces, NoneLiesWhereADoorOfTheHouseSwingsOrInTheWayThroughItsDoorway) {
+    constexpr float kDoorwayDepth = 0.6f;
+    constexpr int kPoses = 24;
+    TestRun run;
+    run.Open("GamePlay");
+    run.Frames(2);
+    std::vector<Collider*> gifts;
+    for (Object* gift : FindAllWithTag("Gift")) gifts.push_back(&gift->Require<Collider>());
+    ASSERT_EQ(gifts.size(), 25u);
+    int doors = 0;
+    for (AnimationInteraction* door : FindAll<AnimationInteraction>()) {
+        if (!door->stopsAtBodies) continue;
+        ++doors;
+        auto& clips = door->Owner().Require<ClipPlayer>();
+        const Collider& leaf = door->Owner().Require<Collider>();
+        const ClipState& open = clips.State(door->_animationOpen);
+        clips.Sample(open, 0);
+        // The way through: the doorway that the shut leaf fills, and a stride before and behind it.
+        Bounds doorway = leaf.WorldBounds();
+        const int across = doorway.Size().x < doorway.Size().z ? 0 : 2;
+        doorway.min[across] -= kDoorwayDepth;
+        doorway.max[across] += kDoorwayDepth;
+        for (const Collider* gift : gifts) {
+            EXPECT_FALSE(gift->WorldBounds().Overlaps(doorway))
+                << gift->Owner().Name() << " lies in the way through " << door->Owner().Name();
+        }
+        for (int pose = 1; pose <= kPoses; ++pose) {
+            clips.Sample(open, open.Length() * static_cast<float>(pose) / kPoses);
+            for (const Collider* gift : gifts) {
+                EXPECT_GT(Physics::Separation(leaf, *gift, 1), 0)
+                    << door->Owner().Name() << " swings through " << gift->Owner().Name() << " at pose " << pose;
+            }
+        }
+        clips.Sample(open, 0);
+    }
+    EXPECT_EQ(doors, 9) << "the house's rooms, the small gate and the shed";
 }
 
 }  // namespace

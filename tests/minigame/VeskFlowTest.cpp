@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Colliders.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "minigame/characters/VuviState.h"
@@ -10,6 +11,7 @@
 #include "minigame/game/VeskHelpers.h"
 #include "minigame/interactions/VeskCompanions.h"
 #include "minigame/interactions/VeskInteractable.h"
+#include "minigame/interactions/VeskInteractionRaycaster.h"
 #include "minigame/inventory/VeskInventory.h"
 #include "minigame/player/VeskPlayer.h"
 #include "support/TestRun.h"
@@ -26,7 +28,14 @@ constexpr std::string_view kGame = R"(
   position: [0, .7, 0]
   CharacterController: { height: 1.3, radius: .25 }
   VeskFP_Control: { enableMobileInput: false, _scriptFP_Head: ., _scriptFP_Body: ., _scriptInteractionRaycaster: . }
-  VeskInteractionRaycaster: { raycastOrigin: Head/Eye, raycastDistance: 2, raycastMask: [Default, Items], _scriptFP_Control: . }
+  VeskInteractionRaycaster:
+    raycastOrigin: Head/Eye
+    raycastDistance: 2
+    raycastMask: [Default, Items]
+    _scriptFP_Control: .
+    veskCamera: Head/Eye
+    veskFP_Lookpad: /Screen/Pad
+    LookPadImage: /Screen/View
   VeskFP_Body:
   VeskFP_Head: { playerHead: Head, lookAtTransform: Look At, headBob: { MainCamera: Head/Eye } }
   VeskFP_Foots: { audioSource: Head }
@@ -67,6 +76,7 @@ constexpr std::string_view kGame = R"(
 - name: Screen
   Canvas:
   children:
+    - { name: View, Widget:, Image: }
     - { name: Window, children: [{ name: Title }, { name: Menu }, { name: Loading }, { name: Paused }, { name: Console }, { name: Clock, Text: }] }
     - { name: Ends, active: false, children: [{ name: Way Out }, { name: Roof }] }
     - { name: Lost, active: false }
@@ -85,6 +95,7 @@ constexpr std::string_view kGame = R"(
               Image:
               VeskItemUI: { frame: ., icon: ./Icon }
               children: [{ name: Icon, Image: }]
+    - { name: Pad, Widget:, CanvasGroup:, EventTrigger:, VeskFP_Lookpad: }
   Translator:
 - { name: Carried }
 - { prefab: VeskWire, name: Wire Template, position: [2, .1, 2], active: false }
@@ -268,6 +279,39 @@ TEST_F(VeskFlow, TheDeveloperKeysActOnlyWhileTheGameIsPlayed) {
     flow().StartGame();
     pressF1();
     EXPECT_TRUE(mode.fP_Mode);
+}
+
+class VeskTaps : public VeskFlow {
+protected:
+    VeskTaps() {
+        extra = "- { name: Button, position: [1.2, 1, 2.2], BoxCollider: { size: [.6, .6, .2] }, VeskInteractable: }";
+    }
+
+    void Tap(Vec2 from, Vec2 to, float seconds) {
+        InputFeed::FingerDown(0, from);
+        run.Play(seconds);
+        InputFeed::FingerMove(0, to);
+        run.Frames();
+        InputFeed::FingerUp(0);
+        run.Frames(2);
+    }
+};
+
+// A game started again and again still listens to the look pad once; a long press or a swipe is looking around.
+TEST_F(VeskTaps, AShortStillTapOnTheViewUsesWhatItLandsOnOnce) {
+    const Vec2 middle = Device::Current().ScreenSize() / 2.f;
+    for (int again = 0; again < 3; ++again) flow().StartGame();
+    run.Frames(2);
+    const auto& button = run.Get<VeskInteractable>("Button");
+    Tap(middle, middle, 0.6f);
+    Tap(middle - Vec2(120, 0), middle, 0.1f);
+    EXPECT_FALSE(button.IsOpened());
+    Tap(middle, middle, 0.2f);
+    EXPECT_TRUE(button.IsOpened());
+    // Paused, the view takes no taps.
+    flow().PauseGame();
+    Tap(middle, middle, 0.2f);
+    EXPECT_TRUE(button.IsOpened());
 }
 
 // E held at nothing uses nothing, and nothing goes wrong.

@@ -12,18 +12,21 @@ constexpr std::string_view kStage = R"(
 - { name: Wide, VirtualCamera: }
 - { name: Close, VirtualCamera: }
 - { name: Feedback, LenswayCameraShaker: { _virtualCamera: [/Wide, /Close] }, SlowMotionManager: }
+- { name: Eye, Camera: { cullingMask: { except: Skeleton } } }
 - name: Parent
   Animator: { controller: { bools: { Stun: false, ActionPerform: false }, states: { Idle: {} } } }
-  Teacher:
+  Teacher: { camera: /Eye }
   PrankManager:
-  children: [{ name: Body, MeshRenderer: { material: Red, parts: [{ box: .2 }] } }]
+  children:
+    - { name: Body, MeshRenderer: { material: Red, parts: [{ box: .2 }] } }
+    - { name: Bones, layer: Skeleton, MeshRenderer: { material: White, parts: [{ box: .1 }] } }
 - { name: Bystander, MeshRenderer: { material: Red, parts: [{ box: .2 }] } }
 )";
 
 struct FeedbackTest : testing::Test {
     FeedbackTest() {
         run.Frames(2);
-        run.TakeFaults();  // the bare stage lacks the parent's camera and the bar's templates
+        run.TakeFaults();  // the bare stage lacks a tap manager and the bar's templates
     }
     CameraNoise& Noise(std::string_view camera) { return run.Get<VirtualCamera>(camera).noise; }
     float Burn(std::string_view renderer) { return run.Get<MeshRenderer>(renderer).burn; }
@@ -79,6 +82,7 @@ TEST_F(FeedbackTest, ABurnCharsTheParentAloneAndANewOneStartsOver) {
     run.Play(1.9f);
     EXPECT_EQ(Burn("Body"), 1);
     EXPECT_EQ(Burn("Bystander"), 0);
+    EXPECT_EQ(Burn("Bones"), 0) << "the room's camera does not show them";
     run.Play(5.1f);
     EXPECT_NEAR(Burn("Body"), 0.5f, 0.02f);
     // Again during the fade: fully charred once more, and one fade of ten seconds, not two at once.

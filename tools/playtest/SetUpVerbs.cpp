@@ -1,7 +1,10 @@
 // The device, the stored preferences, and starting and leaving the game.
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 
+#include "Failure.h"
 #include "Verbs.h"
 #include "app/ScreenSize.h"
 #include "engine/platform/Application.h"
@@ -72,6 +75,22 @@ void Ads(Game&, Words& words) {
     }
 }
 
+void Data(Game& game, Words& words) {
+    const std::filesystem::path file = game.scriptFolder / words.Text("a file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw Failure("there is no file {}", file.string());
+    std::string body{std::istreambuf_iterator<char>(in), {}};
+    // Longer names first, so that "$web" does not take the start of "$website".
+    std::vector<std::pair<std::string, std::string>> named(game.remembered.begin(), game.remembered.end());
+    std::ranges::sort(named, [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    for (const auto& [name, value] : named) {
+        for (size_t at = 0; (at = body.find("$" + name, at)) != std::string::npos; at += value.size()) {
+            body.replace(at, name.size() + 1, value);
+        }
+    }
+    std::ofstream(DataFolder::Path() / file.filename(), std::ios::binary) << body;
+}
+
 void Background(Game& game, Words&) {
     Application::SetPaused(true);
     Application::SetPaused(false);
@@ -89,6 +108,7 @@ VerbList SetUpVerbs() {
         {"memory", "MEGABYTES", Memory, SetUp},
         {"clock", "YYYY-MM-DD HH:MM", SetClock, SetUp},
         {"ads", "on|off", Ads, SetUp},
+        {"data", "FILE", Data, SetUp},
         {"scene", "[NAME]", OpenScene, SetUp},
         {"size", "WxH", Size},
         {"restart", "", Restart},

@@ -262,15 +262,15 @@ public:
             game.Play(0.3f);
         }
         // Home to the menu, once a load that is under way has finished.
-        const auto isInMenu = [this] {
-            return Scenes::IsLoaded("MainMenu") && Visible("Ways/Prank") &&
-                   !Try("expect active \"Session/Loading Overlay\"");
-        };
-        for (int waits = 0; waits < 40 && !isInMenu(); ++waits) {
-            if (Visible("Continue")) Press("Continue");
-            if (Visible("Hud/Shop")) Press("Hud/Shop/Card/CloseButton");
-            if (!Try("expect active \"Session/Loading Overlay\""))
+        for (int waits = 0; waits < 60; ++waits) {
+            const bool loading = Try("expect active \"Loading Overlay\"");
+            if (!loading && Scenes::IsLoaded("MainMenu") && Visible("Ways/Prank")) break;
+            if (Visible("Continue")) {
+                Press("Continue");
+            } else if (!loading) {
+                if (Visible("Hud/Shop")) Press("Hud/Shop/Card/CloseButton");
                 Press(Scenes::IsLoaded("Prank") ? "Leave/Home" : "Home");
+            }
             game.Play(0.5f);
         }
         fmt::print("in the prank mode: {} taps on the parent, {} pranks, {} props set off, {} buys\n", taps, pranks,
@@ -529,8 +529,10 @@ private:
 
     bool Walk(int seconds, bool running) {
         if (!isTouch) return Try(fmt::format("key {} {}", running ? "W+LeftShift" : "W", seconds));
-        return Try("finger 1 down \"Move Stick\"") && Try("finger 1 move by 0 70") &&
-               Try(fmt::format("wait {}", seconds)) && Try("finger 1 up");
+        // The computer's game has a stick of its own.
+        const bool inVesk = VeskGameController::instance && VeskGameController::instance->IsInPlay();
+        return Try(fmt::format("finger 1 down \"{}\"", inVesk ? "Vesk Move Stick" : "Move Stick")) &&
+               Try("finger 1 move by 0 70") && Try(fmt::format("wait {}", seconds)) && Try("finger 1 up");
     }
 
     /// An ad covers everything until it is closed, once it lets him, and so do the rating question and the first

@@ -28,10 +28,16 @@ void CloseView() {
     view->Destroy();
 }
 
+/// It leaves out the layers that the game's own camera does.
 Camera& OpenView() {
+    const Camera* game = Camera::Main();
+    const LayerMask seen = game ? game->cullingMask : LayerMask::All();
     Object& view = Object::Create("Free View");
     PerRun<FreeView>().object = view;
-    return view.Add<Camera>([](Camera& camera) { camera.depth = kTopmostDepth; });
+    return view.Add<Camera>([seen](Camera& camera) {
+        camera.depth = kTopmostDepth;
+        camera.cullingMask = seen;
+    });
 }
 
 void ViewFromPoint(Words& words) {

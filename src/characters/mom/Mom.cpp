@@ -6,11 +6,13 @@
 #include "characters/mom/MomRoutine.h"
 #include "characters/mom/MomStates.h"
 #include "core/interactions/Interactable.h"
-#include "core/interactions/SteamController.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Find.h"
+#include "world/chores/Mess.h"
 #include "world/cutscenes/Animation_Controller.h"
+#include "world/props/Noisemakers.h"
+#include "world/props/SteamController.h"
 
 namespace tiptoe {
 namespace {
@@ -52,6 +54,15 @@ void Mom::Describe(Type<Mom>& type) {
 }
 
 Mom::Mom() : ParentOf(MomTraits()) { currentWindowToCheck = "Wind Kitchen B (2)"; }
+
+void Mom::OnCreate() {
+    ParentOf::OnCreate();
+    if (Instance() != this) return;
+    // The chores count themselves off to her, piece by piece.
+    Garbage::OnRemoved().Add(this, [this] { --countGarbage; });
+    Dirt::OnDeleted().Add(this, [this] { --countDirt; });
+    LoudNoises().Add(this, &Mom::MadeBigNoise);
+}
 
 std::shared_ptr<State> Mom::MakeState(Role role) {
     return MakeNth<MomIdleState, MomResetState, MomHearLittleNoiseState, MomMoveToBigNoiseState, MomLastPosPlayerState,

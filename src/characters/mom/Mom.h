@@ -40,6 +40,7 @@ public:
     static void Describe(Type<Mom>& type);
 
     Mom();
+    void OnCreate() override;
     void StartGame() override;
     void Reset() override;
 

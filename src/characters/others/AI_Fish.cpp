@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Find.h"
 
 namespace tiptoe {
@@ -46,6 +47,23 @@ Vec3 AI_Fish::GetRandomWaypointPosition() const {
     if (const Object* point = PickNearWithTag(wayPointTag, Owner().Position(), radius)) return point->Position();
     Log::Warning("Не удалось найти точки с тегом WayPointFish внутри заданного радиуса.");
     return Random::Pick(wayPoints)->Position();
+}
+
+void FishController::Describe(Type<FishController>& type) {
+    type.Operation("SetAmountOfActiveFish", &FishController::SetAmountOfActiveFish);
+}
+
+void FishController::OnStart() {
+    for (AI_Fish* fish : Owner().GetAllInChildren<AI_Fish>()) fishList.push_back(fish);
+}
+
+void FishController::SetAmountOfActiveFish(int amount) {
+    for (const Ref<AI_Fish>& fish : fishList) fish->Owner().SetActive(amount-- > 0);
+}
+
+void ScaryFish::OnTriggerEnter(Collider& other) {
+    if (!other.Owner().HasTag("Fish")) return;
+    if (auto* fish = other.Owner().Get<AI_Fish>()) fish->Flee();
 }
 
 }  // namespace tiptoe

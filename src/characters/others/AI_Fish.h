@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Listeners.h"
 #include "engine/scene/Component.h"
 
 namespace tiptoe {
@@ -29,6 +30,26 @@ private:
     List<Ref<Object>> wayPoints;
     float radius = 5, normalSpeed = 3.5f;
     float minBaseOffset = 0.0004f, maxBaseOffset = 0.003f, minScale = 0.8f, maxScale = 1.3f;
+};
+
+/// Decides how many of the fish below it are about.
+class FishController : public Component {
+public:
+    static void Describe(Type<FishController>& type);
+
+    void OnStart() override;
+    void SetAmountOfActiveFish(int amount);
+
+private:
+    List<Ref<AI_Fish>> fishList;
+};
+
+/// A volume that fish flee from.
+class ScaryFish : public Component, public TriggerListener {
+public:
+    static void Describe(Type<ScaryFish>&) {}
+
+    void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace tiptoe

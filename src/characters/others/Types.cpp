@@ -15,7 +15,7 @@ namespace tiptoe {
 void RegisterOtherCharacterTypes(TypeRegistry& types) {
     types.Add<Dog, DogAudio, DogHeadLookAt>();
     types.Add<Zavaru, Fishman, Vavi, Radu>();
-    types.Add<AI_Fish, AIGetRandomPoint>();
+    types.Add<AI_Fish, FishController, ScaryFish, AIGetRandomPoint>();
 }
 
 }  // namespace tiptoe

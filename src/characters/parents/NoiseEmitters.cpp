@@ -4,6 +4,7 @@
 #include "characters/mom/Mom.h"
 #include "core/interactions/AnimationInteraction.h"
 #include "core/interactions/Interactable.h"
+#include "core/player/FP_Body.h"
 
 namespace tiptoe {
 
@@ -82,6 +83,10 @@ void MadeBigNoise::Describe(Type<MadeBigNoise>& type) {
 
 void MadeBigNoise::StartBigNoise() {
     if (Distance(Owner().Position(), dad->Position()) <= triggerDistance) dad->MadeBigNoise(nameNoise);
+}
+
+void FP_Foots::OnStep() {
+    if (!scriptFpBody->IsCrouching() && currentSurface != "Rug") TellParentsOfLittleNoise();
 }
 
 }  // namespace tiptoe

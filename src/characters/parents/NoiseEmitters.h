@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/player/FP_Foots.h"
 #include "engine/scene/Component.h"
 
 namespace tiptoe {
@@ -67,5 +68,14 @@ private:
 
 /// Lets both parents hear a noise made in the player's room.
 void TellParentsOfLittleNoise();
+
+/// The child's feet in the house: the parents hear the steps that he takes upright off a rug.
+class FP_Foots final : public FP_FootsBase {
+public:
+    static void Describe(Type<FP_Foots>& type) { type.Base<FP_FootsBase>(); }
+
+protected:
+    void OnStep() override;
+};
 
 }  // namespace tiptoe

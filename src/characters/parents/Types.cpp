@@ -11,7 +11,7 @@ namespace tiptoe {
 void RegisterParentTypes(TypeRegistry& types) {
     types.Add<Mom, WayPointMom, Dad, WayPointDad, PlayerState>();
     types.Add<InteractableForCheck, FindEvidenceWithTrigger>();
-    types.Add<MadeLittleNoisePlace, DadMadeLittleNoise, MadeBigNoise>();
+    types.Add<MadeLittleNoisePlace, DadMadeLittleNoise, MadeBigNoise, FP_Foots>();
 }
 
 }  // namespace tiptoe

@@ -39,19 +39,105 @@ void FP_Mode::Lamp::Show(bool on) const {
     if (image) image->color = on ? activatedColor : defaultColor;
 }
 
+void FP_ModeBase::Describe(Type<FP_ModeBase>& type) {
+    using T = FP_ModeBase;
+    type.Field("fP_Mode", &T::fP_Mode).Field("fly_Mode", &T::fly_Mode).Field("noClip_Mode", &T::noClip_Mode);
+    type.Field("flySpeed", &T::flySpeed).Field("shiftSpeed", &T::shiftSpeed).Field("FPModePanel", &T::FPModePanel);
+    type.Field("consoleInfo", &T::consoleInfo).Field("displayTime", &T::displayTime);
+    type.Operation("ToggleFPMode", &T::ToggleFPMode).Operation("ToggleFlyMode", &T::ToggleFlyMode);
+    type.Operation("ToggleNoClipMode", &T::ToggleNoClipMode).Operation("ShowConsoleInfo", &T::ShowConsoleInfo);
+}
+
+void FP_ModeBase::OnStart() {
+    _scriptFP_Control = Owner().Require<FP_ControlBase>();
+    controller = Owner().Require<CharacterController>();
+}
+
+void FP_ModeBase::ToggleFPMode() {
+    fP_Mode = !fP_Mode;
+    noClip_Mode = false;
+    Owner().SetLayer(LayerNamed("Player"));
+    if (!fP_Mode) {
+        fly_Mode = false;
+        GiveBodyBack();
+    }
+    Announce("Mode", fP_Mode);
+}
+
+void FP_ModeBase::ToggleFlyMode() {
+    fly_Mode = !fly_Mode;
+    noClip_Mode = false;
+    fP_Mode |= fly_Mode;
+    Owner().SetLayer(LayerNamed("Player"));
+    if (!fP_Mode) GiveBodyBack();
+    Announce("fly", fly_Mode);
+}
+
+void FP_ModeBase::ToggleNoClipMode() {
+    noClip_Mode = !noClip_Mode;
+    if (noClip_Mode) {
+        fP_Mode = fly_Mode = true;
+        Owner().SetLayer(LayerNamed("Ghost"));
+    } else {
+        Owner().SetLayer(LayerAfterNoClip());
+        GiveBodyBack();
+    }
+    Announce("noClip", noClip_Mode);
+}
+
+int FP_ModeBase::LayerAfterNoClip() const { return LayerNamed("Player"); }
+
+void FP_ModeBase::GiveBodyBack() {
+    _scriptFP_Control->_scriptFP_Body->SetEnabled(true);
+    _scriptFP_Control->headBob = true;
+}
+
+void FP_ModeBase::Announce(std::string_view mode, bool on) {
+    consoleInfo = fmt::format("{} - {}", mode, on ? "Enabled" : "Disabled");
+    ShowConsoleInfo();
+    OnModesChanged();
+}
+
+bool FP_ModeBase::ReadModeKeys() {
+    constexpr std::pair<Key, void (FP_ModeBase::*)()> kToggles[] = {{Key::F1, &FP_ModeBase::ToggleFPMode},
+                                                                    {Key::F2, &FP_ModeBase::ToggleFlyMode},
+                                                                    {Key::F3, &FP_ModeBase::ToggleNoClipMode}};
+    bool toggled = false;
+    for (const auto& [key, toggle] : kToggles) {
+        if (!Input::KeyDown(key)) continue;
+        (this->*toggle)();
+        toggled = true;
+    }
+    return toggled;
+}
+
+void FP_ModeBase::Move(Vec2 move, bool isShift) {
+    _scriptFP_Control->_scriptFP_Body->SetEnabled(false);
+    _scriptFP_Control->headBob = false;
+    controller->Move(moveDirection * Time::Delta());
+
+    const float currentSpeed = isShift ? flySpeed * shiftSpeed : flySpeed;
+    moveDirection = Owner().DirectionToWorld({move.x, kSink, move.y}) * currentSpeed;
+    if (fly_Mode) {
+        const float climb = _scriptFP_Control->_scriptFP_Head->CameraForward().y * currentSpeed;
+        moveDirection.y = move.y * std::clamp(climb, -kFastestClimb, kFastestClimb);
+    }
+}
+
+void FP_ModeBase::ShowNotice() {
+    noticeLeft -= Time::Delta();
+    Ui::Label({10, Device::Current().ScreenSize().y - 30}, {100, 20}, consoleInfo);
+}
+
 void FP_Mode::Describe(Type<FP_Mode>& type) {
     using T = FP_Mode;
-    type.Field("fP_Mode", &T::fP_Mode).Field("fly_Mode", &T::fly_Mode).Field("noClip_Mode", &T::noClip_Mode);
-    type.Field("flySpeed", &T::flySpeed).Field("shiftSpeed", &T::shiftSpeed);
-    type.Field("FPModePanel", &T::FPModePanel).Field("isOnMenuMode", &T::isOnMenuMode);
+    type.Base<FP_ModeBase>().Field("isOnMenuMode", &T::isOnMenuMode);
     type.Field("buttonFpMode", &T::buttonFpMode).Field("buttonFlyMode", &T::buttonFlyMode);
     type.Field("buttonNoclipMode", &T::buttonNoclipMode);
-    type.Field("consoleInfo", &T::consoleInfo).Field("displayTime", &T::displayTime);
     type.Field("gameManager", &T::gameManager).Field("UI", &T::UI);
     type.Operation("EndComplete", &T::EndComplete).Operation("ToggleIsMenuMode", &T::ToggleIsMenuMode);
     type.Operation("SaveEndCompletion", &T::SaveEndCompletion).Operation("LoadEndCompletion", &T::LoadEndCompletion);
-    type.Operation("ToggleFPMode", &T::ToggleFPMode).Operation("ToggleFlyMode", &T::ToggleFlyMode);
-    type.Operation("ToggleNoClipMode", &T::ToggleNoClipMode).Operation("ShowConsoleInfo", &T::ShowConsoleInfo);
+    type.Operation("ToggleFPMode", &T::ToggleFPMode);
 }
 
 Event<bool>& FP_Mode::OnCheatModeToggled() { return PerRun<CheatModeEvent>(); }
@@ -63,14 +149,13 @@ void FP_Mode::OnDisable() { InstanceManagerMirror::Unfollow(this); }
 void FP_Mode::UpdateMirrorState() { invertHorizontalMovement = InstanceManagerMirror::IsOn(); }
 
 void FP_Mode::OnStart() {
+    FP_ModeBase::OnStart();
     LoadEndCompletion();
     ToggleIsMenuMode(Prefs::GetInt(kMenuModeKey) == 1);
     for (Lamp* lamp : {&buttonFpMode, &buttonFlyMode, &buttonNoclipMode}) {
         if (lamp->image) lamp->defaultColor = lamp->image->color;
     }
-    _scriptFP_Control = Owner().Require<FP_Control>();
     _FP_Health = Owner().Require<FP_Health>();
-    controller = Owner().Require<CharacterController>();
 }
 
 void FP_Mode::EndComplete(std::string_view endName) {
@@ -104,46 +189,14 @@ void FP_Mode::ToggleIsMenuMode(bool toggle) {
 }
 
 void FP_Mode::ToggleFPMode() {
-    fP_Mode = !fP_Mode;
-    noClip_Mode = false;
-    Owner().SetLayer(LayerNamed("Player"));
+    FP_ModeBase::ToggleFPMode();
     Owner().SetTag(fP_Mode ? "Untagged" : "Player");
-    if (!fP_Mode) {
-        fly_Mode = false;
-        GiveBodyBack();
-    }
-    Announce("Mode", fP_Mode);
 }
 
-void FP_Mode::ToggleFlyMode() {
-    fly_Mode = !fly_Mode;
-    noClip_Mode = false;
-    fP_Mode |= fly_Mode;
-    Owner().SetLayer(LayerNamed("Player"));
-    if (!fP_Mode) GiveBodyBack();
-    Announce("fly", fly_Mode);
-}
+// Out of the walls the free walk goes on unseen by the sight rays.
+int FP_Mode::LayerAfterNoClip() const { return fP_Mode ? LayerNamed("IgnoreRaycast") : LayerNamed("Player"); }
 
-void FP_Mode::ToggleNoClipMode() {
-    noClip_Mode = !noClip_Mode;
-    if (noClip_Mode) {
-        fP_Mode = fly_Mode = true;
-        Owner().SetLayer(LayerNamed("Ghost"));
-    } else {
-        Owner().SetLayer(fP_Mode ? LayerNamed("IgnoreRaycast") : LayerNamed("Player"));
-        GiveBodyBack();
-    }
-    Announce("noClip", noClip_Mode);
-}
-
-void FP_Mode::GiveBodyBack() {
-    _scriptFP_Control->_scriptFP_Body->SetEnabled(true);
-    _scriptFP_Control->headBob = true;
-}
-
-void FP_Mode::Announce(std::string_view mode, bool on) {
-    consoleInfo = fmt::format("{} - {}", mode, on ? "Enabled" : "Disabled");
-    ShowConsoleInfo();
+void FP_Mode::OnModesChanged() {
     _FP_Health->FP_HealthIsOn = !fP_Mode && !fly_Mode && !noClip_Mode;
     buttonFpMode.Show(fP_Mode);
     buttonFlyMode.Show(fly_Mode);
@@ -153,7 +206,11 @@ void FP_Mode::Announce(std::string_view mode, bool on) {
 void FP_Mode::OnUpdate() {
     UI->allowInMode = fP_Mode;
     ReadKeys();
-    if (fP_Mode || fly_Mode) Move();
+    if (fP_Mode || fly_Mode) {
+        Vec2 move{Input::Axis("Horizontal"), Input::Axis("Vertical")};
+        if (invertHorizontalMovement && !_scriptFP_Control->enableMobileInput) move.x = -move.x;
+        Move(move, Input::ButtonHeld("Run"));
+    }
     if (noticeLeft > 0) ShowNotice();
 }
 
@@ -161,33 +218,7 @@ void FP_Mode::ReadKeys() {
     if (Input::KeyDown(Key::M)) {
         gameManager->isOpenUIPanel ? gameManager->CloseUIPanel() : gameManager->OpenUIPanel();
     }
-    constexpr std::pair<Key, void (FP_Mode::*)()> kToggles[] = {
-        {Key::F1, &FP_Mode::ToggleFPMode}, {Key::F2, &FP_Mode::ToggleFlyMode}, {Key::F3, &FP_Mode::ToggleNoClipMode}};
-    for (const auto& [key, toggle] : kToggles) {
-        if (!Input::KeyDown(key)) continue;
-        (this->*toggle)();
-        gameManager->SetCurrentEndingName(kCheatEnding);
-    }
-}
-
-void FP_Mode::Move() {
-    _scriptFP_Control->_scriptFP_Body->SetEnabled(false);
-    _scriptFP_Control->headBob = false;
-    controller->Move(moveDirection * Time::Delta());
-
-    Vec2 move{Input::Axis("Horizontal"), Input::Axis("Vertical")};
-    if (invertHorizontalMovement && !_scriptFP_Control->enableMobileInput) move.x = -move.x;
-    const float currentSpeed = Input::ButtonHeld("Run") ? flySpeed * shiftSpeed : flySpeed;
-    moveDirection = Owner().DirectionToWorld({move.x, kSink, move.y}) * currentSpeed;
-    if (fly_Mode) {
-        const float climb = _scriptFP_Control->_scriptFP_Head->CameraForward().y * currentSpeed;
-        moveDirection.y = move.y * std::clamp(climb, -kFastestClimb, kFastestClimb);
-    }
-}
-
-void FP_Mode::ShowNotice() {
-    noticeLeft -= Time::Delta();
-    Ui::Label({10, Device::Current().ScreenSize().y - 30}, {100, 20}, consoleInfo);
+    if (ReadModeKeys()) gameManager->SetCurrentEndingName(kCheatEnding);
 }
 
 }  // namespace tiptoe

@@ -8,7 +8,6 @@
 #include "core/interactions/InteractionPrompt.h"
 #include "core/interactions/InteractionRaycaster.h"
 #include "core/interactions/MessageInteraction.h"
-#include "core/interactions/SteamController.h"
 #include "engine/describe/TypeRegistry.h"
 
 namespace tiptoe {
@@ -16,7 +15,7 @@ namespace tiptoe {
 void RegisterInteractionTypes(TypeRegistry& types) {
     types.Add<Interactable, AnimationInteraction, AudioInteraction, MessageInteraction>();
     types.Add<EventInteraction, EventInteractionNpc, EventInteractionPlayer>();
-    types.Add<Event_Toggle_Interactable, InteractableToggleObjects, SteamController>();
+    types.Add<Event_Toggle_Interactable, InteractableToggleObjects>();
     types.Add<InteractionRaycaster, HoverHighlight, InteractionPrompt, PromptLine>();
 }
 

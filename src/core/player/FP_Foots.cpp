@@ -1,6 +1,5 @@
 #include "core/player/FP_Foots.h"
 
-#include "characters/parents/NoiseEmitters.h"
 #include "core/player/FP_Body.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
@@ -43,10 +42,6 @@ void FP_FootsBase::PlayFootstepSounds() {
         Play(steps, scriptFpBody->isStandsStill ? kShuffleVolume : 1);
         OnStep();
     }
-}
-
-void FP_Foots::OnStep() {
-    if (!scriptFpBody->IsCrouching() && currentSurface != "Rug") TellParentsOfLittleNoise();
 }
 
 void FP_FootsBase::ResetFootstepSounds() {

@@ -51,13 +51,4 @@ private:
     float defaultStepVolume = 1;
 };
 
-/// The child's feet in the house: the parents hear the steps that he takes upright off a rug.
-class FP_Foots final : public FP_FootsBase {
-public:
-    static void Describe(Type<FP_Foots>& type) { type.Base<FP_FootsBase>(); }
-
-protected:
-    void OnStep() override;
-};
-
 }  // namespace tiptoe

@@ -15,7 +15,7 @@
 namespace tiptoe {
 
 void RegisterPlayerTypes(TypeRegistry& types) {
-    types.Add<FP_Control, FP_Body, FP_Head, FP_Foots, FP_Audio, FP_Health>();
+    types.Add<FP_Control, FP_Body, FP_Head, FP_Audio, FP_Health>();
     types.Add<FP_Joystick, JoystickArrowController, FP_Button, FP_Lookpad>();
     types.Add<TouchAxes, TouchButton, TouchLookArea, ControlsByDevice>();
 }

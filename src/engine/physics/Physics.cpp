@@ -75,6 +75,21 @@ void OverlapBox(std::vector<Collider*>& found, const Bounds& box, LayerMask laye
     FindOverlaps(found, {shape, At(ToBullet(box.Center()))}, {layers, triggers});
 }
 
+float Separation(const Collider& a, const Collider& b, float reach) {
+    TheWorld().CatchUp();
+    const Proxy& first = Proxy::Of(a);
+    const Proxy& second = Proxy::Of(b);
+    const Aabb near = second.Bounds().Grown(reach);
+    if (!first.IsInWorld() || !second.IsInWorld() || !first.Bounds().Overlaps(near)) return reach;
+    float distance = reach;
+    first.ForEachPiece(near, [&](const Piece& piece) {
+        second.ForEachPiece(piece.Bounds().Grown(reach), [&](const Piece& other) {
+            if (const std::optional<Touch> gap = Gap(piece, other)) distance = std::min(distance, gap->distance);
+        });
+    });
+    return distance;
+}
+
 std::vector<Collider*> Colliders() {
     TheWorld().CatchUp();
     std::vector<Collider*> all = FindAll<Collider>();

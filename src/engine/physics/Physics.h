@@ -46,6 +46,10 @@ void OverlapSphere(std::vector<Collider*>& found, Vec3 center, float radius, Lay
 void OverlapBox(std::vector<Collider*>& found, const Bounds& box, LayerMask layers = kDefaultLayers,
                 Triggers triggers = Triggers::Hit);
 
+/// How far apart two colliders are, negative when they overlap; `reach` when they are at least that far apart or either
+/// is not in the world.
+float Separation(const Collider& a, const Collider& b, float reach);
+
 /// Every enabled collider on an active object, oldest first.
 std::vector<Collider*> Colliders();
 

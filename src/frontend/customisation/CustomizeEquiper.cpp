@@ -76,6 +76,7 @@ void OnOffGirlBoy::Describe(Type<OnOffGirlBoy>& type) {
 
 void OnOffGirlBoy::Check() {
     const bool girl = CustomisationKeys::IsGirl();
+    shownGirl = girl;
     const Ref<Object>& shown = girl ? Girl : Boy;
     const Ref<Object>& hidden = girl ? Boy : Girl;
     if (shown) shown->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
+#include "frontend/customisation/CustomisationKeys.h"
 
 namespace tiptoe {
 
@@ -44,11 +45,16 @@ public:
     static void Describe(Type<OnOffGirlBoy>& type);
 
     void OnEnable() override { Check(); }
+    /// A choice made while the model is shown, as on the age panel over the main menu, is followed at once.
+    void OnUpdate() override {
+        if (shownGirl != CustomisationKeys::IsGirl()) Check();
+    }
 
     void Check();
     void SetIt();
 
 private:
+    bool shownGirl = false;
     Asset<AnimatorController> AvatarBoy, AvatarGirl;
     Ref<Animator> Animators;
     Ref<Object> Boy, Girl, CameraOfCharacter, MakeChildOfBoyHead, MakeChildOfGirlHead;

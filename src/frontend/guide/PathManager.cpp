@@ -1,8 +1,11 @@
 #include "frontend/guide/PathManager.h"
 
+#include "core/interactions/AnimationInteraction.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/Find.h"
 #include "engine/time/Tween.h"
 #include "frontend/guide/HintForEasyMode.h"
 #include "frontend/hud/UiManager.h"
@@ -11,6 +14,11 @@ namespace tiptoe {
 namespace {
 
 constexpr float kLineWidth = 0.5f, kPulseTime = 0.5f;
+/// How far the middle of the line keeps from a door's leaf, and how far past the leaf's edge it turns round it.
+constexpr float kDoorClearance = kLineWidth / 2 + 0.05f, kPastTheEdge = kLineWidth / 2 + 0.2f;
+/// A turn round a door must lie on walkable floor within this of where it is meant.
+constexpr float kWalkableSlack = 0.1f;
+constexpr float kNegligible = 1e-4f;
 constexpr Vec3 kFaceUp{90, 0, 0};
 constexpr Color kPulseColor{1, 0, 0, 1};
 constexpr std::string_view kPulseId = "_applyingcolor";
@@ -19,6 +27,26 @@ bool IsDrawn() {
     const HintForEasyMode* guide = HintForEasyMode::instance.Get();
     return Prefs::GetInt("Difficulty") == 0 || (guide && guide->I_am_not_required);
 }
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float length2 = glm::dot(along, along);
+    const float share = length2 > 0 ? std::clamp(glm::dot(point - from, along) / length2, 0.f, 1.f) : 0;
+    return glm::length(point - (from + along * share));
+}
+
+/// The least distance between two segments on the floor.
+float DistanceBetween(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const float abc = Cross(b - a, c - a), abd = Cross(b - a, d - a);
+    const float cda = Cross(d - c, a - c), cdb = Cross(d - c, b - c);
+    if (abc * abd < 0 && cda * cdb < 0) return 0;
+    return std::min({DistanceToSegment(a, c, d), DistanceToSegment(b, c, d), DistanceToSegment(c, a, b),
+                     DistanceToSegment(d, a, b)});
+}
+
+Vec2 OnFloor(Vec3 point) { return {point.x, point.z}; }
 
 }  // namespace
 
@@ -66,10 +94,68 @@ void PathManager::CreatePath() {
     }
     const float height = Player->Position().y + Offset.y;
     Corners.assign(way.begin(), way.end());
+    KeepOffDoors();
     for (Vec3& corner : Corners) corner.y = height;
     if (!lineRenderer) MakeLine();
     lineRenderer->points = Corners;
     Pulse();
+}
+
+void PathManager::KeepOffDoors() {
+    if (!hasDoors) {
+        for (AnimationInteraction* door : FindAll<AnimationInteraction>(true)) {
+            if (door->stopsAtBodies) doors.emplace_back(door);
+        }
+        hasDoors = true;
+    }
+    const auto isWalkable = [&](Vec2 point) {
+        const std::optional<Vec3> floor = Navigation::Sample({point.x, Player->Position().y, point.y}, kWalkableSlack);
+        return floor && Length(OnFloor(*floor) - point) <= kWalkableSlack;
+    };
+    for (const Ref<AnimationInteraction>& door : doors) {
+        if (!door || !door->Owner().IsActive()) continue;
+        const auto* state = door->Owner().Get<InteractableBase>();
+        const Collider* leaf = door->Owner().Get<Collider>();
+        if (!state || !state->IsOpened() || !leaf || !leaf->IsRunning()) continue;
+        // A door turns about its hinge, at its own origin, and its leaf reaches as far again beyond its middle.
+        const Vec2 hinge = OnFloor(door->Owner().Position());
+        const Vec2 edge = hinge + 2.f * (OnFloor(leaf->WorldBounds().Center()) - hinge);
+        if (Length(edge - hinge) < kNegligible) continue;
+        const Vec2 along = glm::normalize(edge - hinge), across{-along.y, along.x};
+        const auto side = [&](Vec2 point) { return glm::dot(point - hinge, across) < 0 ? -1.f : 1.f; };
+        const auto pastTheEdge = [&](float onSide) {
+            return edge + along * kPastTheEdge + across * (onSide * kDoorClearance);
+        };
+        const auto at = [&](Vec2 point) { return Vec3(point.x, 0, point.y); };
+
+        // The turns of the way keep clear of the leaf on their own side of it; he and the target stay where they are.
+        for (size_t i = 1; i + 1 < Corners.size(); ++i) {
+            const Vec2 corner = OnFloor(Corners[i]);
+            const float distance = DistanceToSegment(corner, hinge, edge);
+            if (distance >= kDoorClearance) continue;
+            const Vec2 moved = corner + across * (side(corner) * (kDoorClearance - distance));
+            if (isWalkable(moved)) Corners[i] = at(moved);
+        }
+        // A stretch that runs under the leaf goes round its edge instead, on the near side and then on the far one.
+        for (size_t i = 0; i + 1 < Corners.size(); ++i) {
+            const Vec2 from = OnFloor(Corners[i]), to = OnFloor(Corners[i + 1]);
+            if (DistanceToSegment(from, hinge, edge) < kDoorClearance) continue;
+            if (DistanceToSegment(to, hinge, edge) < kDoorClearance) continue;
+            if (DistanceBetween(from, to, hinge, edge) >= kDoorClearance) continue;
+            const Vec2 near = pastTheEdge(side(from)), far = pastTheEdge(side(to));
+            if (!isWalkable(near) || !isWalkable(far)) continue;
+            const auto place = Corners.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+            if (side(from) == side(to)) {
+                // Past the hinge, at the wall, there is no way round; past the edge, a single turn.
+                if (DistanceToSegment(edge, from, to) >= kDoorClearance) continue;
+                Corners.insert(place, at(near));
+                i += 1;
+            } else {
+                Corners.insert(place, {at(near), at(far)});
+                i += 2;
+            }
+        }
+    }
 }
 
 void PathManager::MakeLine() {

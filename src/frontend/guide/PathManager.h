@@ -5,6 +5,7 @@
 
 namespace tiptoe {
 
+class AnimationInteraction;
 class LineRenderer;
 class Material;
 
@@ -29,6 +30,9 @@ public:
 private:
     void MakeLine();
     void Pulse();
+    /// Bends the way round the leaves of the open doors, which the walkable mesh does not know, so that it does not
+    /// run under one into the corner behind it.
+    void KeepOffDoors();
 
     Asset<Material> lineMaterial;
     Ref<LineRenderer> lineRenderer;
@@ -37,6 +41,9 @@ private:
     float Radius = 40;
     /// The way as the mesh gives it, kept so that finding it again every frame allocates nothing.
     std::vector<Vec3> way;
+    /// The doors of the level, found when the line is first drawn.
+    std::vector<Ref<AnimationInteraction>> doors;
+    bool hasDoors = false;
 };
 
 /// Marks its object as where the path line leads while it is switched on.

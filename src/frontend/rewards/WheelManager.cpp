@@ -19,6 +19,8 @@ using Kind = WheelManager::ITEM_TYPES;
 constexpr std::string_view kSpinKey = "spin", kFirstSpinKey = "FirstSpin";
 constexpr int kSetOfFour = 4;
 constexpr float kAfterStop = 1, kRewardSeconds = 1;
+/// How far under the middle of the reward display its amount stands, in the canvas's units.
+constexpr float kPrizeAmountBelow = 90;
 
 /// 0 at 0 and 1 at 1, flat at both ends: 3t² - 2t³.
 Curve SampleCurve() { return Curve({{0, 0}, {1, 1}}); }
@@ -252,8 +254,14 @@ Sequence WheelManager::RewardAnimation() {
     Show(BgRewardImage, true);
     Object* sprite = display.Children().empty() ? nullptr : display.Children().front();
     const Vec3 startScale = sprite ? sprite->LocalScale() : Vec3(1);
+    // On the wheel the amount stands nearer the middle than the sign; on the display it goes under the sign.
+    if (Text* label = LabelOf(rewardDisplay); label && &label->Owner() != sprite)
+        label->Owner().SetLocalPosition(Vec3(0, -kPrizeAmountBelow, 0));
     for (float t = 0; t < kRewardSeconds && rewardDisplay; t += Time::Delta()) {
-        if (sprite) sprite->SetLocalScale(startScale + rewardScale * Evaluate(rewardScaleCurve, t));
+        if (sprite) {
+            sprite->SetLocalScale(startScale + rewardScale * Evaluate(rewardScaleCurve, t));
+            sprite->SetLocalPosition(Vec3(0));
+        }
         co_await EndOfFrame();
     }
     if (BgRewardImage && !BgRewardImage->Children().empty()) BgRewardImage->Children().front()->SetActive(true);

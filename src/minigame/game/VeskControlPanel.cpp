@@ -1,6 +1,9 @@
 #include "minigame/game/VeskControlPanel.h"
 
 #include "core/localisation/Translator.h"
+#include "core/player/FP_Body.h"
+#include "core/player/FP_Button.h"
+#include "core/player/FP_Joystick.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "minigame/characters/Zozev.h"
 #include "minigame/game/VeskGameController.h"
@@ -21,9 +25,6 @@ namespace {
 
 constexpr std::string_view kLiftClip = "Vesk LiftUp";
 constexpr std::string_view kUnlockedKey = "isUpdateEnabled";
-constexpr int kPlayerLayer = 7, kGhostLayer = 3;
-/// Walking aims this far into the ground for every unit forward.
-constexpr float kGroundPull = 0.75f, kMostClimb = 100;
 
 }  // namespace
 
@@ -139,32 +140,27 @@ void VeskControlPanel::Reset() {
 
 void VeskFP_Mode::Describe(Type<VeskFP_Mode>& type) {
     using T = VeskFP_Mode;
-    type.Field("fP_Mode", &T::fP_Mode).Field("fly_Mode", &T::fly_Mode).Field("noClip_Mode", &T::noClip_Mode);
-    type.Field("isUpdateEnabled", &T::isUpdateEnabled).Field("endGateComplite", &T::endGateComplite);
-    type.Field("endRoofComplite", &T::endRoofComplite).Field("endDoorComplite", &T::endDoorComplite);
-    type.Field("gameTimeScale", &T::gameTimeScale).Field("flySpeed", &T::flySpeed).Field("shiftSpeed", &T::shiftSpeed);
-    type.Field("code", &T::code).Field("FPModePanel", &T::FPModePanel);
+    type.Base<FP_ModeBase>().Field("isUpdateEnabled", &T::isUpdateEnabled);
+    type.Field("endGateComplite", &T::endGateComplite).Field("endRoofComplite", &T::endRoofComplite);
+    type.Field("endDoorComplite", &T::endDoorComplite).Field("gameTimeScale", &T::gameTimeScale);
+    type.Field("timeScaleSlider", &T::timeScaleSlider).Field("code", &T::code);
     type.Field("buttonFpMode", &T::buttonFpMode).Field("buttonFlyMode", &T::buttonFlyMode);
     type.Field("buttonNoclipMode", &T::buttonNoclipMode).Field("activatedColorFpMode", &T::activatedColorFpMode);
     type.Field("activatedColorFlyMode", &T::activatedColorFlyMode);
     type.Field("activatedColorNoclipMode", &T::activatedColorNoclipMode);
-    type.Field("consoleInfo", &T::consoleInfo).Field("displayTime", &T::displayTime);
     type.Operation("EnterDigit", &T::EnterDigit).Operation("ResetAttempt", &T::ResetAttempt);
-    type.Operation("EndComplite", &T::EndComplite).Operation("ShowConsoleInfo", &T::ShowConsoleInfo);
+    type.Operation("EndComplite", &T::EndComplite);
     type.Operation("OnTimeScaleSliderValueChanged", &T::OnTimeScaleSliderValueChanged);
-    type.Operation("ToggleFPMode", &T::ToggleFPMode).Operation("ToggleFlyMode", &T::ToggleFlyMode);
-    type.Operation("ToggleNoClipMode", &T::ToggleNoClipMode);
 }
 
 void VeskFP_Mode::OnStart() {
+    FP_ModeBase::OnStart();
     isUpdateEnabled = Prefs::GetInt(kUnlockedKey) == 1;
     LoadEndCompletion();
     if (isUpdateEnabled) ToggleActivateFPMode();
     if (buttonFpMode) defaultColorFpMode = buttonFpMode->color;
     if (buttonFlyMode) defaultColorFlyMode = buttonFlyMode->color;
     if (buttonNoclipMode) defaultColorNoclipMode = buttonNoclipMode->color;
-    controller = Owner().Require<CharacterController>();
-    _scriptFP_Control = Owner().Require<VeskFP_Control>();
 }
 
 void VeskFP_Mode::LoadEndCompletion() {
@@ -210,88 +206,29 @@ bool VeskFP_Mode::IsInPlay() const {
 void VeskFP_Mode::OnUpdate() {
     if (!isUpdateEnabled) return;
     if (IsInPlay()) {
-        if (Input::KeyDown(Key::F1)) ToggleFPMode();
-        if (Input::KeyDown(Key::F2)) ToggleFlyMode();
-        if (Input::KeyDown(Key::F3)) ToggleNoClipMode();
-    }
-    if ((fP_Mode || fly_Mode) && IsInPlay()) {
-        const Vec2 move{Input::Axis("Horizontal"), Input::Axis("Vertical")};
-        const bool isShift = Input::KeyHeld(Key::LeftShift);
-        _scriptFP_Control->_scriptFP_Body->SetEnabled(false);
-        _scriptFP_Control->headBob = false;
-        const float currentSpeed = flySpeed * (isShift ? shiftSpeed : 1);
-        controller->Move(moveDirection * Time::Delta());
-        moveDirection = Owner().DirectionToWorld({move.x, -kGroundPull, move.y}) * currentSpeed;
-        if (fly_Mode) {
-            const float climb = _scriptFP_Control->_scriptFP_Head->CameraForward().y * currentSpeed;
-            moveDirection.y = move.y * std::clamp(climb, -kMostClimb, kMostClimb);
+        ReadModeKeys();
+        if (fP_Mode || fly_Mode) {
+            const Inputs& widgets = _scriptFP_Control->_scriptFP_Body->mobileInputs;
+            const bool byTouch = _scriptFP_Control->enableMobileInput && widgets.moveJoystick;
+            // On a phone the crouch button makes the free modes fast.
+            if (byTouch) {
+                Move(widgets.moveJoystick->Coordinates(), widgets.crouchButton && widgets.crouchButton->Toggle());
+            } else {
+                Move({Input::Axis("Horizontal"), Input::Axis("Vertical")}, Input::ButtonHeld("Run"));
+            }
         }
     }
-    if (isDisplaying && (timer += Time::Delta()) >= displayTime) {
-        isDisplaying = false;
-        timer = 0;
-        if (consoleInfo) consoleInfo->Owner().SetActive(false);
-    }
+    if (noticeLeft > 0) ShowNotice();
 }
 
-void VeskFP_Mode::GiveBodyBack() {
-    Owner().SetLayer(kPlayerLayer);
-    _scriptFP_Control->_scriptFP_Body->SetEnabled(true);
-    _scriptFP_Control->headBob = true;
-}
-
-void VeskFP_Mode::ToggleFPMode() {
-    fP_Mode = !fP_Mode;
-    if (!fP_Mode) {
-        fly_Mode = noClip_Mode = false;
-        GiveBodyBack();
-    } else {
-        noClip_Mode = false;
-    }
-    Announce(fP_Mode ? "Mode - Enabled" : "Mode - Disabled");
-}
-
-void VeskFP_Mode::ToggleFlyMode() {
-    fly_Mode = !fly_Mode;
-    noClip_Mode = false;
-    if (fly_Mode) {
-        fP_Mode = true;
-    } else {
-        Owner().SetLayer(kPlayerLayer);
-        if (!fP_Mode) GiveBodyBack();
-    }
-    Announce(fly_Mode ? "fly - Enabled" : "fly - Disabled");
-}
-
-void VeskFP_Mode::ToggleNoClipMode() {
-    noClip_Mode = !noClip_Mode;
-    if (noClip_Mode) {
-        fP_Mode = fly_Mode = true;
-        Owner().SetLayer(kGhostLayer);
-    } else {
-        GiveBodyBack();
-    }
-    Announce(noClip_Mode ? "noClip - Enabled" : "noClip - Disabled");
-}
-
-void VeskFP_Mode::Announce(std::string_view message) {
-    if (consoleInfo) consoleInfo->SetText(message);
-    ShowConsoleInfo();
-    Recolour();
-}
-
-void VeskFP_Mode::ShowConsoleInfo() {
-    isDisplaying = true;
-    timer = 0;
-    if (consoleInfo) consoleInfo->Owner().SetActive(true);
-}
-
-void VeskFP_Mode::Recolour() {
+void VeskFP_Mode::OnModesChanged() {
     if (buttonFpMode) buttonFpMode->color = fP_Mode ? activatedColorFpMode : defaultColorFpMode;
     if (buttonFlyMode) buttonFlyMode->color = fly_Mode ? activatedColorFlyMode : defaultColorFlyMode;
     if (buttonNoclipMode) buttonNoclipMode->color = noClip_Mode ? activatedColorNoclipMode : defaultColorNoclipMode;
 }
 
-void VeskFP_Mode::OnTimeScaleSliderValueChanged() {}
+void VeskFP_Mode::OnTimeScaleSliderValueChanged() {
+    if (timeScaleSlider) gameTimeScale = timeScaleSlider->Value();
+}
 
 }  // namespace tiptoe

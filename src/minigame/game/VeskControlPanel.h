@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gameflow/FP_Mode.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
@@ -10,6 +11,7 @@ class CharacterController;
 class Controller_Animation;
 class Image;
 class InputField;
+class Slider;
 class Text;
 class Toggle;
 class Translator;
@@ -72,9 +74,9 @@ private:
     void ShowLogin(bool login);
 };
 
-/// On Vuvi: the record of the game's endings, and a hidden developer panel with free walking, flying and walking
-/// through walls, which a code of nine digits unlocks. The code is a setting; with none, nothing unlocks.
-class VeskFP_Mode : public Component {
+/// On Vuvi: the record of the game's endings, and the house's developer modes behind a hidden panel, which a code of
+/// nine digits unlocks. The code is a setting; with none, nothing unlocks.
+class VeskFP_Mode final : public FP_ModeBase {
 public:
     static void Describe(Type<VeskFP_Mode>& type);
 
@@ -85,40 +87,28 @@ public:
     void ResetAttempt() { input.clear(); }
     /// "Gate", "Roof" or "Door".
     void EndComplite(std::string_view endName);
-    void ToggleFPMode();
-    void ToggleFlyMode();
-    void ToggleNoClipMode();
-    void ShowConsoleInfo();
     void OnTimeScaleSliderValueChanged();
     void LoadEndCompletion();
     void SaveEndCompletion() const;
 
-    bool fP_Mode = false, fly_Mode = false, noClip_Mode = false;
     bool isUpdateEnabled = false;
     bool endGateComplite = false, endRoofComplite = false, endDoorComplite = false;
-    float gameTimeScale = 1, flySpeed = 3, shiftSpeed = 5;
+    float gameTimeScale = 1;
+    Ref<Slider> timeScaleSlider;
     List<int> code;
     List<int> input;
-    Ref<Object> FPModePanel;
     Ref<Image> buttonFpMode, buttonFlyMode, buttonNoclipMode;
     Color activatedColorFpMode, activatedColorFlyMode, activatedColorNoclipMode;
-    Ref<Text> consoleInfo;
-    float displayTime = 3;
+
+protected:
+    void OnModesChanged() override;
 
 private:
     void ToggleActivateFPMode();
-    void Announce(std::string_view message);
-    void Recolour();
-    void GiveBodyBack();
     /// The developer keys work only while the game is played.
     bool IsInPlay() const;
 
     Color defaultColorFpMode, defaultColorFlyMode, defaultColorNoclipMode;
-    Ref<VeskFP_Control> _scriptFP_Control;
-    Ref<CharacterController> controller;
-    Vec3 moveDirection{0};
-    float timer = 0;
-    bool isDisplaying = false;
 };
 
 }  // namespace tiptoe

@@ -53,6 +53,8 @@ public:
     static void Describe(Type<VeskInventoryUI>& type) { type.Base<InventoryUI>(); }
     static inline Ref<VeskInventoryUI> Instance;
 
+    std::string GetLocalizedFullInventoryString() const override { return "Not enough place in the inventory"; }
+
 protected:
     void BecomeInstance() override { Instance = this; }
 };

@@ -42,7 +42,7 @@ void TolvAutoBannerToturial::SceneLoaded(const std::string& scene) {
 
 void TolvAutoBannerToturial::ActionInvoke() {
     CancelCall(kActionInvoke);
-    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->ShowTutorial();
+    if (AddsCalling* controller = AddsCalling::Instance.Get()) controller->ShowBannerToturial();
     Destroy();
 }
 

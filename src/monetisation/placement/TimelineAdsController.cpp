@@ -1,5 +1,6 @@
 #include "monetisation/placement/TimelineAdsController.h"
 
+#include "core/gameflow/Cutscenes.h"
 #include "engine/cinematics/Director.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/controls/Button.h"
 #include "monetisation/ads/Adds.h"
 #include "monetisation/ads/AdsManager.h"
-#include "world/cutscenes/Timelines.h"
 
 namespace tiptoe {
 namespace {

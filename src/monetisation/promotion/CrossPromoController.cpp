@@ -45,7 +45,7 @@ void CrossPromoController::Describe(Type<CrossPromoController>& type) {
     type.Operation("FetchInhouseData", &T::FetchInhouseData).Operation("ShowAd", &T::ShowAd);
     type.Operation("HideInhouseAd", &T::HideInhouseAd).Operation("InhouseAnalytics", &T::InhouseAnalytics);
     type.Operation("ShowBanner", &T::ShowBanner).Operation("HideNativeBanner", &T::HideNativeBanner);
-    type.Operation("ResetAd", &T::ResetAd);
+    type.Operation("ResetAd", &T::ResetAd).Property("CanShowVideoAd", &T::CanShowVideoAd);
 }
 
 void CrossPromoController::OnCreate() {

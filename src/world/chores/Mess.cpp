@@ -1,7 +1,7 @@
 #include "world/chores/Mess.h"
 
-#include "characters/mom/Mom.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/base/PerRun.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 #include "world/chores/ChoreTools.h"
@@ -12,7 +12,15 @@ namespace {
 constexpr float kShrinkRate = 10, kGoneScale = 0.1f;
 constexpr float kSinkRate = 0.3f, kSinkDepth = 1;
 
+struct Cleared {
+    Event<> garbage, dirt;
+};
+
 }  // namespace
+
+Event<>& Garbage::OnRemoved() { return PerRun<Cleared>().garbage; }
+
+Event<>& Dirt::OnDeleted() { return PerRun<Cleared>().dirt; }
 
 void Garbage::Describe(Type<Garbage>& type) {
     using T = Garbage;
@@ -53,7 +61,7 @@ void Garbage::Sink() {
 }
 
 void Garbage::Remove() {
-    --Mom::Instance()->countGarbage;
+    OnRemoved().Raise();
     Owner().SetActive(false);
 }
 
@@ -79,7 +87,7 @@ void Dirt::Damage() {
 }
 
 void Dirt::DeleteDirt() {
-    --Mom::Instance()->countDirt;
+    OnDeleted().Raise();
     Owner().SetActive(false);
     boxColl->SetEnabled(true);
 }

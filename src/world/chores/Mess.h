@@ -12,6 +12,8 @@ class Collider;
 class Garbage : public Component {
 public:
     static void Describe(Type<Garbage>& type);
+    /// Raised for every pile that is gone, for whoever counts them.
+    static Event<>& OnRemoved();
 
     void OnEnable() override;
     void OnUpdate() override;
@@ -36,6 +38,8 @@ private:
 class Dirt : public Component {
 public:
     static void Describe(Type<Dirt>& type);
+    /// Raised for every spot that is gone, for whoever counts them.
+    static Event<>& OnDeleted();
 
     void OnCreate() override;
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "world/cutscenes/Timelines.h"
 
+#include "core/gameflow/Cutscenes.h"
 #include "core/gameflow/GameManager.h"
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Lookpad.h"
@@ -11,8 +12,6 @@
 #include "monetisation/ads/AdsManager.h"
 
 namespace tiptoe {
-
-void SkipToLastMoment(Director& director) { director.SetTime(director.Duration() - 0.1f); }
 
 void TimelineController::Describe(Type<TimelineController>& type) {
     using T = TimelineController;

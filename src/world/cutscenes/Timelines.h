@@ -10,9 +10,6 @@ namespace tiptoe {
 class Button;
 class Director;
 
-/// Jumps to the last tenth of a second, so that the cutscene ends by itself.
-void SkipToLastMoment(Director& director);
-
 /// Plays and skips one cutscene.
 class TimelineController : public Component {
 public:

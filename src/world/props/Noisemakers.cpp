@@ -1,7 +1,7 @@
 #include "world/props/Noisemakers.h"
 
-#include "characters/mom/Mom.h"
 #include "core/interactions/Interactable.h"
+#include "engine/base/PerRun.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/props/Watchers.h"
 
@@ -11,11 +11,15 @@ namespace {
 constexpr float kSecondsToHiss = 1, kSecondsToBoil = 12, kSecondsToHot = 10, kKettleFadeSeconds = 3;
 constexpr float kRadioNoiseDelay = 2;
 
-void AlertMom(std::string_view place) {
-    if (Mom* mom = Mom::Instance()) mom->MadeBigNoise(place);
-}
+struct Noises {
+    Event<std::string_view> loud;
+};
+
+void AlertMom(std::string_view place) { LoudNoises().Raise(place); }
 
 }  // namespace
+
+Event<std::string_view>& LoudNoises() { return PerRun<Noises>().loud; }
 
 void Kattle::Describe(Type<Kattle>& type) {
     using T = Kattle;

@@ -9,6 +9,9 @@ class DetectActiveInteractable;
 class Interactable;
 class MeshRenderer;
 
+/// The loud noises of the house's props, each by the name of the place it is heard from. The mother listens.
+Event<std::string_view>& LoudNoises();
+
 /// The kettle: a while after the gas is lit it whistles for the mother.
 class Kattle : public Component {
 public:

@@ -14,6 +14,7 @@
 #include "world/props/Reach.h"
 #include "world/props/SafeColorLock.h"
 #include "world/props/SmsManager.h"
+#include "world/props/SteamController.h"
 #include "world/props/WallClock.h"
 #include "world/props/Watchers.h"
 
@@ -28,8 +29,6 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<CodeLock>();
     types.Add<PlaceholderAnimation>();
     types.Add<Filling_Water>();
-    types.Add<FishController>();
-    types.Add<ScaryFish>();
     types.Add<FishingController>();
     types.Add<Nightstand>();
     types.Add<CurtainTriggerController>();
@@ -45,6 +44,7 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<KnockingDoor>();
     types.Add<Kattle>();
     types.Add<RadioController>();
+    types.Add<SteamController>();
     types.Add<MoveKeyInVase>();
     types.Add<VariationSpawn>();
     types.Add<RandomSpawn>();

@@ -1,9 +1,9 @@
 #include "Playroom.h"
-#include "core/interactions/SteamController.h"
 #include "core/saving/SaveSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Outline.h"
+#include "world/props/SteamController.h"
 
 namespace tiptoe {
 namespace {

@@ -160,9 +160,9 @@ TEST(Customisation, TheCutsceneModelIsTheChosenChildDressedAsChosen) {
     EXPECT_EQ(run["Head Camera"].Parent(), &run["Hair"]);
     EXPECT_THAT(run["Head Camera"].LocalPosition(), IsNear(Vec3(0, 0.107f, 0), 1e-5f));
 
-    // Outfit 3 is the boy's; a girl's model is left alone by it.
+    // Outfit 3 is the boy's; a girl's model is left alone by it. The model follows a choice made while it is shown.
     Prefs::SetInt("Gender", 0);
-    run.Get<OnOffGirlBoy>("Child").Check();
+    run.Frames(1);
     run.Get<CustomizeEquiper>("Child").Equip();
     EXPECT_TRUE(run["Child/Looks/Boy/Outfit 3"].IsActive() && !run["Child/Looks/Girl"].IsActive());
     EXPECT_FALSE(run["Hair"].IsActive());

@@ -1,5 +1,7 @@
 #include "frontend/guide/PathManager.h"
 
+#include "core/interactions/Interactable.h"
+
 #include "engine/platform/Prefs.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Find.h"
@@ -67,6 +69,46 @@ TEST(PathLine, NoneOutsidePracticeAndNoneToATargetFarFromTheFloor) {
     EXPECT_FALSE(Line());
     path.SetNewTargetNew(run["Task"]);
     EXPECT_EQ(path.Target.Get(), &run["Far Task"]) << "no hint shows its markers";
+}
+
+// A door hung at the west side of the doorway stands open into the north room, along x = -0.5: the mesh knows nothing
+// of it, and the way to the task, north-west, runs straight under it into the corner behind.
+const std::string kDoor = R"(
+- name: Door
+  position: [-0.5, 0, 0]
+  BoxCollider: {center: [0.5, 1, 0], size: [1, 2, 0.06], moves: true}
+  Interactable: {_openAtStart: true}
+  ClipPlayer: {clips: {Open: {keys: {0.5: {self: [0, -90, 0]}}}}}
+  AnimationInteraction: {_animationOpen: Open, stopsAtBodies: true}
+)";
+
+/// The least distance of the line's middle from the open leaf, from x = -0.5, z = 0 to z = 1.
+float ClearanceOfTheLeaf(const List<Vec3>& points) {
+    float least = kInfinity;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        for (float share = 0; share <= 1; share += 0.01f) {
+            const Vec3 p = Lerp(points[i], points[i + 1], share);
+            const float along = std::clamp(p.z, 0.f, 1.f);
+            least = std::min(least, std::hypot(p.x + 0.5f, p.z - along));
+        }
+    }
+    return least;
+}
+
+TEST(PathLine, GoesRoundTheEdgeOfAnOpenDoorAndStraightThroughAShutOne) {
+    TestRun run(kRooms + kDoor);
+    Object& task = run["Task"];
+    task.Add<PathTarget>();
+    task.SetActive(true);
+    run.Frames(2);
+    ASSERT_TRUE(Line());
+    EXPECT_GE(ClearanceOfTheLeaf(Line()->points), 0.29f) << "half the line's width and a little";
+    EXPECT_NEAR(Line()->points.back().x, -3, 0.05);
+    EXPECT_NEAR(Line()->points.back().z, 3, 0.05);
+
+    run.Get<Interactable>("Door").ForceClose();
+    run.Play(1);
+    EXPECT_LT(ClearanceOfTheLeaf(Line()->points), 0.2f) << "the doorway is free again, and the way takes it";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ std::string Wheel(std::string_view segments, std::string_view extra = {}) {
       spinCurves: [[[0, 0], [1, 1]]], onReward: [/Panel:WheelManager.StartReward], wheelItems: [{}] {} }}
   children:
     - name: Wheel
-      children: [{{ for: {{ n: 8 }}, name: Segment $n, rotation: [0, 0, "$(n * 45)"], children: [{{ name: Sign }}, {{ name: Amount, Text: }}] }}]
+      children: [{{ for: {{ n: 8 }}, name: Segment $n, rotation: [0, 0, "$(n * 45)"], children: [{{ name: Sign, position: [0, 148, 0] }}, {{ name: Amount, position: [0, 96, 0], Text: }}] }}]
     - {{ name: Spin, Button: }}
     - {{ name: Back, Button: }}
     - {{ name: Spins, Text: }}
@@ -79,6 +79,9 @@ TEST_F(WheelTest, CoinsAreDoubledOnceAndATrouserPrizeOffersNoDoubling) {
     Open(Wheel("{ itemObject: Wheel/Segment 0, itemType: Cash, itemValue: 50 }"));
     SpinToThePrize();
     EXPECT_TRUE(Shown("Prize/Buttons/Double") && !Shown("Wheel") && !Shown("Spin"));
+    // The sign that stood by the rim is shown in the middle, its amount under it.
+    EXPECT_EQ(run["Prize Shown/Sign"].LocalPosition(), Vec3(0));
+    EXPECT_LT(run["Prize Shown/Amount"].LocalPosition().y, 0);
     Manager().TwoXSpinReward();
     Manager().TwoXSpinReward();
     EXPECT_EQ(Prefs::GetInt("Coins"), 100);

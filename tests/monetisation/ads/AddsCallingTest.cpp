@@ -2,6 +2,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/scene/Find.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "monetisation/ads/Adds.h"
@@ -10,6 +11,10 @@
 #include "monetisation/ads/AppLovinAdsManager.h"
 #include "monetisation/ads/LevelPlayAdsManager.h"
 #include "monetisation/ads/TolvTimer.h"
+#include "monetisation/promotion/CrossPromoController.h"
+#include "monetisation/promotion/IH_AdsManager.h"
+#include "monetisation/promotion/PromoFixtures.h"
+#include "support/RealTime.h"
 
 namespace tiptoe {
 namespace {
@@ -127,6 +132,57 @@ TEST(AddsCalling, WithNoNetworkAdTheRewardComesAtOnceAndNothingIsCountedAsShown)
     EXPECT_EQ(ads.Count("ad_reward"), 1);
     EXPECT_FALSE(ads.Sent("ad_impression"));
     EXPECT_FALSE(ads.Sent("Inhouse_Ad_Shown"));
+}
+
+TEST(AddsCalling, WithNoNetworkAdTheInhouseFullScreenAdShowsInstead) {
+    LocalWebServer server;
+    AdRun ads(WithFill(0, 0), fmt::format("- prefab: Ads\n- prefab: InhouseAds\n  with: {{ fullScreen: '{}' }}",
+                                          server.Url("/games.json")));
+    server.Serve("/red.png", Png(ads.run, {1, 0, 0, 1}));
+    server.Serve("/games.json", Descriptor({{"Red Racer", server.Url("/red.png"), "com.example.red"}}));
+    // Without a configuration link the ad layer switches in-house ads off as it starts; they are wanted here.
+    ads.run.Frames(2);
+    Adds::Instance->DisableInhouse = Adds::Status::No;
+    ads.run.Play(3.2f);
+    const auto loaded = [] {
+        return std::ranges::none_of(FindAll<CrossPromoController>(), &CrossPromoController::IsLoading);
+    };
+    ASSERT_TRUE(PlayUntilReal(ads.run, loaded, 10));
+    AddsCalling::Instance->CanShowAppOpen = false;
+    AdsManager::Interstitial_Ad();
+    ads.run.Frames(1);
+    EXPECT_TRUE(IH_AdsManager::IsShowing(InHouseSlot::InHouseAd));
+    EXPECT_FALSE(ads.Screen().IsFullScreenOpen());
+    EXPECT_EQ(ads.Count("Inhouse_Ad_Shown"), 1);
+    EXPECT_FALSE(ads.Sent("ad_impression"));
+    // The app-open test itself refuses while the slot is up.
+    EXPECT_TRUE(AddsCalling::Instance->CanShowAppOpen);
+    EXPECT_FALSE(AddsCalling::Instance->CanShowAppOpenAd());
+}
+
+TEST(AddsCalling, TheConfigurationsSwitchKeepsAwayAllButThePersistentAndRewardedAds) {
+    nlohmann::json settings = ScriptedAdSettings();
+    settings["Disable_Ads"] = "yes";
+    AdRun ads(settings);
+    ads.PlayUntilStarted();
+    Prefs::SetInt("Show_Ads", 1);
+    ads.run.Play(TolvTimer::kFirstWait + 30);
+    EXPECT_EQ(ads.Screen().BannersShown(), 0);
+    EXPECT_FALSE(AdLoadingPrompt::Instance->Panel->IsActiveSelf() || ads.Sent("Timer_Ad"));
+    EXPECT_FALSE(ShowsAfterPacedRequest(ads));
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    ads.run.Play(1);
+    EXPECT_FALSE(ads.Screen().IsFullScreenOpen());
+
+    AdsManager::PresistAdCalling();
+    EXPECT_TRUE(ads.Screen().IsFullScreenOpen());
+    ads.CloseAd();
+    int rewards = 0;
+    AdsManager::Rewarded_Ad([&] { ++rewards; });
+    EXPECT_EQ(ads.Screen().OpenFormat(), AdFormat::Rewarded);
+    ads.run.Play(AdScreen::kRewardAfter + .2f);
+    EXPECT_EQ(rewards, 1);
 }
 
 TEST(AddsCalling, ARewardedAdRewardsOnceWhenWatchedAndNotWhenLeftEarly) {

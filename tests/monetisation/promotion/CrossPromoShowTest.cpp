@@ -185,6 +185,29 @@ TEST_F(CrossPromoShowTest, AVideoTakesThePicturesPlaceAndTheNextRefreshComesAfte
     EXPECT_EQ(opened[0].url, std::string(kStore) + "com.example.red");
 }
 
+TEST_F(CrossPromoShowTest, AClipThatGivesNoRateNorLengthRefreshesAfterTheUsualTimeNotAtOnce) {
+    server.Serve("/icons.json", Descriptor({{"Red", server.Url("/red.png"), "com.example.red"}}));
+    server.Serve("/games.json", Descriptor({{"Red Racer", server.Url("/red.png"), "com.example.red"}}));
+    server.Serve("/still.mkv", ClipWithoutRate());
+    server.Serve("/videos.json", Descriptor({{"Red Racer", server.Url("/still.mkv"), "com.example.red"},
+                                             {"Blue Boat", server.Url("/still.mkv"), "com.example.blue"}}));
+    Open();
+    run.Get<IH_VideoAdsManager>().FetchVideos();
+    ASSERT_TRUE(PlayUntilReal(
+        run, [] { return IH_VideoAdsManager::Instance->downloadedFiles.size() == 2; }, 10));
+    CrossPromoController& big = Slot("Promo Big");
+    ASSERT_TRUE(IH_AdsManager::ShowInHouseAd(InHouseSlot::Big));
+    run.Frames(3);
+    ASSERT_TRUE(run["Big Picture/Promo Video"].IsActive());
+    const int first = big.SelectedIndex;
+    // Taking its length as nothing would draw the other clip at once, and again every frame.
+    run.Play(4.5f);
+    EXPECT_EQ(big.SelectedIndex, first);
+    run.Play(1);
+    EXPECT_NE(big.SelectedIndex, first);
+    EXPECT_EQ(run.TakeFaults(), 0);
+}
+
 TEST_F(CrossPromoShowTest, ListTilesShowTheirOwnEntryAtMostThreeAndATileWithoutOneStaysOutOfTheList) {
     server.Serve("/tiles.json", Descriptor({{"Red Racer", server.Url("/red.png"), "com.example.red"},
                                             {"Blue Boat", server.Url("/blue.png"), "com.example.blue"}}));

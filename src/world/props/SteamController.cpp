@@ -1,4 +1,4 @@
-#include "core/interactions/SteamController.h"
+#include "world/props/SteamController.h"
 
 #include "engine/render/ParticleSystem.h"
 #include "world/cutscenes/Animation_Controller.h"
