@@ -6,7 +6,8 @@
 namespace tiptoe {
 
 void FrameDrawer::Draw() {
-    DrawWorld();
+    // What the interface hides wholly is left undrawn.
+    world.Draw(Device::Current().screenWidth, Device::Current().screenHeight, HiddenByUi());
     DrawUi();
 }
 

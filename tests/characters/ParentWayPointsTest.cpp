@@ -30,5 +30,12 @@ TEST(ParentWayPoints, EachKindKeepsItsParentsOwnStateAndMarksWindowsAndChecks) {
     }
 }
 
+TEST(ParentWayPoints, EachParentLooksFirstAtAWindowOfItsOwn) {
+    TestRun run;
+    run.Open("GamePlay");
+    EXPECT_EQ(run.Get<Mom>().currentWindowToCheck, "Wind Kitchen B (2)");
+    EXPECT_EQ(run.Get<Dad>().currentWindowToCheck, "9_Window_B");
+}
+
 }  // namespace
 }  // namespace tiptoe

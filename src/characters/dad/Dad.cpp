@@ -52,8 +52,6 @@ void Dad::Describe(Type<Dad>& type) {
     type.Operation("SetTriggerC", [](T& self, bool on) { self.runningTriggerC = on; });
 }
 
-Dad::Dad() : ParentOf(DadTraits()) { currentWindowToCheck = "9_Window_B"; }
-
 std::shared_ptr<State> Dad::MakeState(Role role) {
     return MakeNth<DadIdleState, DadResetState, DadHearLittleNoiseState, DadMoveToBigNoiseState, DadLastPosPlayerState,
                    DadSeekState, DadChaseState, DadCatchState, DadCheckState, DadCheckPlayerState,

@@ -35,8 +35,9 @@ public:
     };
 
     static void Describe(Type<Dad>& type);
+    /// His numbers and tables, and what he asks of the content.
+    static const ParentTraits& OwnTraits();
 
-    Dad();
     void StartGame() override;
     void Reset() override;
 
@@ -63,7 +64,6 @@ public:
     bool isNeedCheckPhone = false, isSayPhraseNeedCheckPhone = false;
 
 private:
-    static const ParentTraits& DadTraits();
     std::shared_ptr<State> MakeState(Role role) override;
     void LogicRoutine() override;
     void LogicGate() override;

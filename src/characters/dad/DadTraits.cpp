@@ -2,10 +2,11 @@
 
 namespace tiptoe {
 
-const ParentTraits& Dad::DadTraits() {
+const ParentTraits& Dad::OwnTraits() {
     static const ParentTraits traits{
         .name = "Dad",
         .homePlace = "Livingroom",
+        .firstWindowToCheck = "9_Window_B",
         .graceSeconds = 2,
         .seekTable = {{{"Mainroom"}, {{{20, 23}, {24, 28}, {22, 29}}}},
                       {{"MainroomLocker"}, {{{20, 20}, {23, 25}, {26, 29}}}},

@@ -53,8 +53,6 @@ void Mom::Describe(Type<Mom>& type) {
     type.Operation("SetisPlayerBehindWindow", [](T& self, bool on) { self.isPlayerBehindWindow = on; });
 }
 
-Mom::Mom() : ParentOf(MomTraits()) { currentWindowToCheck = "Wind Kitchen B (2)"; }
-
 void Mom::OnCreate() {
     ParentOf::OnCreate();
     if (Instance() != this) return;

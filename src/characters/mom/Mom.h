@@ -38,8 +38,9 @@ public:
     static constexpr int kMostBellChecks = 17;
 
     static void Describe(Type<Mom>& type);
+    /// Her numbers and tables, and what she asks of the content.
+    static const ParentTraits& OwnTraits();
 
-    Mom();
     void OnCreate() override;
     void StartGame() override;
     void Reset() override;
@@ -69,7 +70,6 @@ public:
     bool isToiletClean = false, isThereMop = false;
 
 private:
-    static const ParentTraits& MomTraits();
     std::shared_ptr<State> MakeState(Role role) override;
     void LogicRoutine() override;
     bool IsBlind() const override { return isLockedInStoreroom; }

@@ -30,10 +30,11 @@ std::vector<ParentTraits::EvidenceRow> EvidenceTable() {
 
 }  // namespace
 
-const ParentTraits& Mom::MomTraits() {
+const ParentTraits& Mom::OwnTraits() {
     static const ParentTraits traits{
         .name = "Mom",
         .homePlace = "Kitchen",
+        .firstWindowToCheck = "Wind Kitchen B (2)",
         .graceSeconds = 0,
         .seekTable = {{{"Mainroom"}, {{{4, 6}, {7, 13}, {7, 16}}}},
                       {{"MainroomCloset", "MainroomLocker"}, {{{4, 4}, {7, 9}, {7, 13}}}},

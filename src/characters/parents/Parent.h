@@ -85,6 +85,8 @@ struct ParentTraits {
     };
 
     std::string_view name, homePlace;
+    /// The window that a window check looks at until the scene names another.
+    std::string_view firstWindowToCheck;
     /// How long a noticed player may be out of sight before the chase begins, in all, between two resets.
     float graceSeconds;
     /// The last row of each serves for every other place.
@@ -220,7 +222,9 @@ public:
     bool isNeedPlayerPunishe = false, isNeedCatchAfterScolds = false;
 
 protected:
-    explicit Parent(const ParentTraits& traits) : traits(traits), detectionTimer(traits.graceSeconds) {}
+    explicit Parent(const ParentTraits& traits) : traits(traits), detectionTimer(traits.graceSeconds) {
+        currentWindowToCheck = traits.firstWindowToCheck;
+    }
     /// Gives the shared members the names they have on this parent, such as `agentMom`.
     template <class T>
     static void DescribeOwnNames(Type<T>& type, const std::string& who);
@@ -275,8 +279,8 @@ private:
     bool isSawOnPlayerInDark = false, isJumping = false, isClimbing = false;
 };
 
-/// What the mother and the father each are alike: the one of them in the scene, found on first use, the first-come
-/// rule at creation that keeps it one, and the other of the two.
+/// What the mother and the father each are alike: made with their own numbers (`Self::OwnTraits()`), the one of them
+/// in the scene, found on first use, the first-come rule at creation that keeps it one, and the other of the two.
 template <class Self, class Other>
 class ParentOf : public Parent {
 public:
@@ -290,7 +294,7 @@ public:
     Parent* Spouse() const override;
 
 protected:
-    using Parent::Parent;
+    ParentOf() : Parent(Self::OwnTraits()) {}
 
 private:
     static inline SceneInstance<Self> instance;

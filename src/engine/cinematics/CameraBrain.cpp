@@ -69,7 +69,12 @@ void CameraBrain::Film() {
     shown = view;
     Owner().SetPose(view.position, view.rotation);
     // A camera below it, which draws over the picture, films the very same view.
-    for (Camera* camera : Owner().GetAllInChildren<Camera>(true)) camera->fieldOfView = view.fieldOfView;
+    // Looked for in place rather than listed, which would allocate every frame.
+    Owner().VisitTree(true, [&view](const Object& object) {
+        for (const auto& component : object.Components()) {
+            if (auto* camera = dynamic_cast<Camera*>(component.get())) camera->fieldOfView = view.fieldOfView;
+        }
+    });
 }
 
 }  // namespace tiptoe

@@ -11,7 +11,7 @@ namespace tiptoe {
 
 struct WorldRenderer::Tools {
     void DrawTextures();
-    void DrawScreen(Vec2 pixels);
+    void DrawScreen(Vec2 pixels, std::span<const ScreenRect> hidden);
 
     Studio studio;
     RenderTarget multisampled, resolved;
@@ -35,7 +35,7 @@ void WorldRenderer::Tools::DrawTextures() {
     std::erase_if(cameras, [](const Camera* camera) { return bool(camera->targetTexture); });
 }
 
-void WorldRenderer::Tools::DrawScreen(Vec2 pixels) {
+void WorldRenderer::Tools::DrawScreen(Vec2 pixels, std::span<const ScreenRect> hidden) {
     // A camera with a background of its own covers all before it.
     const auto covers = [](const Camera* camera) { return camera->background != Camera::Background::Keep; };
     const auto lastCover = std::find_if(cameras.rbegin(), cameras.rend(), covers);
@@ -45,10 +45,10 @@ void WorldRenderer::Tools::DrawScreen(Vec2 pixels) {
     } else {
         cameras.erase(cameras.begin(), lastCover.base() - 1);
     }
-    for (const Camera* camera : cameras) CameraPass::Current().Draw(studio, *camera, pixels);
+    for (const Camera* camera : cameras) CameraPass::Current().Draw(studio, *camera, pixels, hidden);
 }
 
-void WorldRenderer::Draw(int width, int height) {
+void WorldRenderer::Draw(int width, int height, std::span<const ScreenRect> hidden) {
     DrawCounts::Current() = {};
     if (width <= 0 || height <= 0) return;
     std::vector<const Camera*>& cameras = tools->cameras;
@@ -61,12 +61,12 @@ void WorldRenderer::Draw(int width, int height) {
     tools->DrawTextures();
 
     const int samples = Quality::Current().samples;
-    if (samples == 0 || cameras.empty()) return tools->DrawScreen(Vec2(width, height));
+    if (samples == 0 || cameras.empty()) return tools->DrawScreen(Vec2(width, height), hidden);
     {
         // Samples can be resolved only into a buffer of the very same format, which the screen may not be.
         const KeepFramebuffer keep;
         tools->multisampled.Bind(width, height, samples);
-        tools->DrawScreen(Vec2(width, height));
+        tools->DrawScreen(Vec2(width, height), hidden);
         tools->resolved.Bind(width, height);
         tools->multisampled.Present();
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/ScreenRect.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gpu/GpuMesh.h"
 
@@ -17,7 +18,8 @@ public:
     ~WorldRenderer();
 
     /// Begins a frame: resets `DrawCounts` and draws every camera, into its texture or into the bound framebuffer.
-    void Draw(int width, int height);
+    /// What will be drawn over the picture may hide parts of the screen wholly: under them nothing is drawn.
+    void Draw(int width, int height, std::span<const ScreenRect> hidden = {});
 
 private:
     struct Tools;

@@ -53,6 +53,18 @@ void Image::PaintPie(Painter& painter, const Area& area) const {
     }
 }
 
+std::optional<Area> Image::OpaqueArea() const {
+    // Only a plain box, wholly filled.
+    const bool opaque = color.a >= 1 && (!bottomColor || bottomColor->a >= 1) && Frame().alpha >= 1;
+    if (sprite || fill < 1 || !opaque) return std::nullopt;
+    constexpr float kSmoothedEdge = 2;
+    Area area = Frame().area.Inset(radius + kSmoothedEdge);
+    // The lip below is darker, and a pressed control sinks into it.
+    area.low.y += lip;
+    if (area.IsEmpty()) return std::nullopt;
+    return area;
+}
+
 void Image::PaintWhole(Painter& painter, const Area& area) const {
     if (!sprite || !sprite->HasShapes()) return PaintBox(painter, area);
     const Color rim = borderColor.WithAlpha(borderColor.a * color.a);

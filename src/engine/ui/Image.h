@@ -22,6 +22,9 @@ public:
 
     bool CatchesPointer() const override { return raycastTarget; }
     void Paint(Painter& painter) override;
+    /// Where in its own space it paints nothing but opaque colour, smoothed edges and rounded corners left out; if
+    /// anywhere.
+    std::optional<Area> OpaqueArea() const;
 
     Asset<Sprite> sprite;
     Color color;                       ///< Multiplies the sprite's.

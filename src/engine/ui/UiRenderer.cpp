@@ -10,6 +10,7 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/render/gpu/Shader.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Labels.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/paint/Painter.h"
@@ -198,6 +199,30 @@ struct WorldOverlay {
 }  // namespace
 
 void DrawUi() { PerRun<UiRenderer>().DrawScreen(); }
+
+std::span<const ScreenRect> HiddenByUi() {
+    struct Hidden {
+        std::vector<ScreenRect> parts;
+    };
+    std::vector<ScreenRect>& parts = PerRun<Hidden>().parts;
+    parts.clear();
+    for (const Canvas* canvas : PerRun<Stage>().Canvases()) {
+        if (canvas->IsInWorld()) continue;
+        for (const UiElement* element : canvas->Elements()) {
+            const auto* image = dynamic_cast<const Image*>(element);
+            const std::optional<Area> opaque = image ? image->OpaqueArea() : std::nullopt;
+            if (!opaque) continue;
+            const UiFrame& frame = element->Frame();
+            const Placement placement = frame.placement * Placement{.origin = {0, -frame.sink}};
+            // Only upright ones, which cover the rectangle that bounds them.
+            if (placement.axes[0][1] != 0 || placement.axes[1][0] != 0 || placement.IsCollapsed()) continue;
+            Area area = placement.Bounds(*opaque);
+            if (frame.clip) area = frame.clip->Within(area);
+            if (!area.IsEmpty()) parts.push_back({area.low, area.high});
+        }
+    }
+    return parts;
+}
 
 void DrawCanvasesInWorld() { PerRun<WorldOverlay>(); }
 

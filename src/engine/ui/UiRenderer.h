@@ -1,10 +1,18 @@
 #pragma once
 
+#include <span>
+
+#include "engine/render/ScreenRect.h"
+
 namespace tiptoe {
 
 /// Draws the screen's canvases and this frame's labels into the bound framebuffer, which has the screen's size.
 /// Call it after the `WorldRenderer` has drawn.
 void DrawUi();
+
+/// The parts of the screen that its canvases hide wholly under opaque boxes, as they stand now, so that the world
+/// need not be drawn there.
+std::span<const ScreenRect> HiddenByUi();
 
 /// Has the cameras draw the canvases that lie in the world, from now on.
 void DrawCanvasesInWorld();

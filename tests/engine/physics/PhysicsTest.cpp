@@ -97,6 +97,18 @@ TEST(PhysicsQueries, VolumesFindWhatTheyTouchAndSeeChangesAtOnce) {
     EXPECT_EQ(NameOf(Physics::Raycast({}, kForward)), "Post");
 }
 
+TEST(PhysicsQueries, SeparationIsTheGapBetweenTwoCollidersUpToWhereItStopsLooking) {
+    PhysicsRun run(kRow);
+    const Collider &ball = run.Get<Collider>("Ball"), &shelves = run.Get<Collider>("Shelves");
+    EXPECT_NEAR(Physics::Separation(ball, shelves, 2), 1, 1e-3f) << "from the ball's front to the nearer shelf";
+    EXPECT_EQ(Physics::Separation(ball, shelves, 0.5f), 0.5f);
+    run["Post"].SetPosition({0.5f, 0, 0});
+    EXPECT_NEAR(Physics::Separation(run.Get<Collider>("Post"), run.Get<Collider>("Around"), 1), -0.2f, 1e-3f)
+        << "half the post stands in the box";
+    run["Ball"].SetActive(false);
+    EXPECT_EQ(Physics::Separation(ball, shelves, 2), 2);
+}
+
 TEST(PhysicsQueries, TrianglesFaceOutward) {
     PhysicsRun run(kRow);
     for (const char* name : {"Around", "Ball", "Post"}) {

@@ -74,6 +74,26 @@ TEST_F(Drawing, AMirroredCameraSwapsSidesAndStillSeesFronts) {
     EXPECT_THAT(Vec3(picture.Get(98, kHeight / 2)), IsNear(kRed, 0.1f));
 }
 
+TEST_F(Drawing, NothingIsDrawnWhereTheInterfaceHidesTheScreen) {
+    RenderSettings::Current().qualityLevel = RenderSettings::kLowest;
+    const Vec2 box = Vec2(Camera::Main()->WorldToViewportPoint({2, 0, 0})) * Vec2(kWidth, kHeight);
+    const auto draw = [&](ScreenRect hidden) {
+        run.Frames();
+        renderer.Draw(kWidth, kHeight, {&hidden, 1});
+        picture = ReadScreen(kWidth, kHeight);
+    };
+    // Wholly hidden, the box is left out: only the hidden part is drawn, into the depth alone.
+    draw({box - 40.f, box + 40.f});
+    EXPECT_EQ(DrawCounts::Current().triangles, 2);
+    EXPECT_EQ(Count(kRed), 0);
+    // Half hidden, it shows beside the hidden part and not within it.
+    draw({box, box + 60.f});
+    EXPECT_GT(DrawCounts::Current().triangles, 2);
+    const auto at = [&](Vec2 point) { return Vec3(picture.Get(int(point.x), kHeight - 1 - int(point.y))); };
+    EXPECT_THAT(at(box - 5.f), IsNear(kRed, 0.1f));
+    EXPECT_THAT(at(box + 5.f), IsNear(kNothing, 0.1f));
+}
+
 TEST_F(Drawing, WallsHideModelsAndOutlinesButNotHighlights) {
     auto& outline = run["Box"].Add<Outline>();
     outline.color = {0, 1, 0};

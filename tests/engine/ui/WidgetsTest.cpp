@@ -8,6 +8,7 @@
 #include "engine/ui/Stage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -273,6 +274,18 @@ TEST_F(Widgets, InTheWorldTheyAndCollidersArePressedThroughTheCamera) {
     Click("Button");
     EXPECT_EQ(clicks, 1);
     EXPECT_THAT(run.Get<Witness>().seen, ElementsAre("collider -1"));
+}
+
+TEST_F(Widgets, OnlyOpaqueBoxesHideTheWorldAndOnlyWithinTheirRoundedCornersAndLip) {
+    Resize(1280, 720);
+    Show(R"({ name: Solid, Widget: { anchor: BottomLeft, size: [200, 100] }, Image: { radius: 10, lip: 6 } },
+            { name: Faint, Widget: { size: 100 }, Image: { color: "#ffffff80" } },
+            { name: Faded, Widget: { anchor: Top, size: 100 }, Image: {}, CanvasGroup: { alpha: 0.5 } },
+            { name: Icon, Widget: { anchor: Right, size: 100 }, Image: { sprite: star } })");
+    const std::span<const ScreenRect> hidden = HiddenByUi();
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_THAT(hidden[0].low, IsNear(Vec2(12, 18), 0.01f));
+    EXPECT_THAT(hidden[0].high, IsNear(Vec2(188, 88), 0.01f));
 }
 
 TEST_F(Widgets, TroubledTextsAreFound) {

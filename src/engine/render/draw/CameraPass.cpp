@@ -45,7 +45,8 @@ void Clear(const Camera& camera) {
 
 }  // namespace
 
-void CameraPass::Draw(Studio& studio, const Camera& camera, Vec2 pixels) {
+void CameraPass::Draw(Studio& studio, const Camera& camera, Vec2 pixels, std::span<const ScreenRect> hiddenParts) {
+    hidden = camera.targetTexture ? std::span<const ScreenRect>() : hiddenParts;
     const View view = ViewOf(camera, pixels);
     Scenery::Current().Refresh(view);
     lights.Prepare(studio, view);
@@ -61,6 +62,7 @@ void CameraPass::Draw(Studio& studio, const Camera& camera, Vec2 pixels) {
     Clear(camera);
     unflushed = 0;
     studio.Begin(view, Backdrop::Current(), Quality::Current().fineSurfaces);
+    studio.Hide(hidden);
     DrawCalls(studio, opaque);
     if (camera.background == Camera::Background::Sky) studio.DrawSky(CurrentSky());
     DrawCalls(studio, blended);
@@ -74,6 +76,7 @@ void CameraPass::FindRestingPieces(const Camera& camera, const View& view) {
     const float leastPixels = Quality::Current().leastPixels;
     const int eyeZone = scenery.ZoneAt(view.eye);
     occlusion.Begin(view);
+    for (const ScreenRect& part : hidden) occlusion.Hide(part.low / view.pixels, part.high / view.pixels);
     seen.clear();
     for (const RestingPiece resting : scenery.resting) {
         const Piece& piece = *resting.piece;

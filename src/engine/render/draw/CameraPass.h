@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ScreenRect.h"
 #include "engine/render/draw/OcclusionBuffer.h"
 #include "engine/render/draw/ZoneLights.h"
 
@@ -12,8 +13,9 @@ class CameraPass {
 public:
     static CameraPass& Current() { return PerRun<CameraPass>(); }
 
-    /// Into the bound framebuffer.
-    void Draw(Studio& studio, const Camera& camera, Vec2 pixels);
+    /// Into the bound framebuffer. Nothing is drawn in the `hidden` parts of the screen; a camera that draws into a
+    /// texture has none.
+    void Draw(Studio& studio, const Camera& camera, Vec2 pixels, std::span<const ScreenRect> hidden = {});
 
     std::vector<std::function<void(const Camera&, const Mat4&)>> overlays;
 
@@ -45,6 +47,7 @@ private:
     std::vector<Call> opaque, blended;
     /// Indices drawn in this picture since the last flush, so that where the cuts fall depends on it alone.
     size_t unflushed = 0;
+    std::span<const ScreenRect> hidden;
 };
 
 }  // namespace tiptoe

@@ -56,6 +56,15 @@ void OcclusionBuffer::Fill(Vec3 a, Vec3 b, Vec3 c) {
     }
 }
 
+void OcclusionBuffer::Hide(Vec2 low, Vec2 high) {
+    // Only the pixels that lie wholly within it.
+    const glm::ivec2 size(kWidth, kHeight);
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::ceil(low * Vec2(size))), glm::ivec2(0), size);
+    const glm::ivec2 end = glm::clamp(glm::ivec2(glm::floor(high * Vec2(size))), glm::ivec2(0), size);
+    for (int y = first.y; y < end.y; ++y)
+        std::fill(&nearness[y * kWidth + first.x], &nearness[y * kWidth + end.x], kInfinity);
+}
+
 bool OcclusionBuffer::Hides(const Bounds& box) const {
     Bounds seen;
     for (int corner = 0; corner < 8; ++corner) {

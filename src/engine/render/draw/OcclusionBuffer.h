@@ -10,6 +10,9 @@ class OcclusionBuffer {
 public:
     void Begin(const View& view);
     void Add(const Triangle& triangle);
+    /// Whatever lies behind a rectangle of the picture, given in shares of its width and height from its bottom left,
+    /// as what is drawn over the picture hides it.
+    void Hide(Vec2 low, Vec2 high);
     bool Hides(const Bounds& box) const;
 
 private:

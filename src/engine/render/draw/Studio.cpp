@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <numeric>
 
 #include "engine/render/Environment.h"
 #include "engine/render/Running.h"
@@ -50,7 +51,8 @@ Backdrop Backdrop::Current() {
 
 Studio* Studio::Current() { return current; }
 
-Studio::Studio() : screen(sizeof(Vec2), {{VertexAttribute::Float, 2, 0}}) {
+Studio::Studio()
+    : screen(sizeof(Vec2), {{VertexAttribute::Float, 2, 0}}), cover(sizeof(Vec3), {{VertexAttribute::Float, 3, 0}}) {
     current = this;
     const Vec2 corners[] = {{-1, -1}, {3, -1}, {-1, 3}};
     const std::uint32_t indices[] = {0, 1, 2};
@@ -180,6 +182,37 @@ void Studio::UseFlat(const Mat4& model, Color color, float spread) {
     flatShader.Set("color", ToVec4(color));
     flatShader.Set("spread", 2 * spread / view->pixels);
     SetFrontFace(model);
+}
+
+void Studio::Hide(std::span<const ScreenRect> parts) {
+    if (parts.empty()) return;
+    coverCorners.clear();
+    for (const ScreenRect& part : parts) {
+        // At the near plane, in the picture's own coordinates.
+        const Vec2 low = part.low / view->pixels * 2.f - 1.f, high = part.high / view->pixels * 2.f - 1.f;
+        for (const Vec2 corner : {low, Vec2(high.x, low.y), high, low, high, Vec2(low.x, high.y)})
+            coverCorners.emplace_back(corner, -1);
+    }
+    if (coverIndices < coverCorners.size()) {
+        std::vector<std::uint32_t> indices(coverCorners.size() * 2);
+        std::iota(indices.begin(), indices.end(), 0);
+        cover.SetIndices(indices);
+        coverIndices = indices.size();
+    }
+    cover.SetVertices(coverCorners.data(), coverCorners.size());
+    shaderInUse = &flatShader;
+    flatShader.Use();
+    flatShader.Set("toScreen", Mat4(1));
+    flatShader.Set("color", Vec4(0));
+    flatShader.Set("spread", Vec2(0));
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    cover.Draw(0, coverCorners.size());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
 }
 
 void Studio::DrawSky(const Sky& sky) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/ScreenRect.h"
 #include "engine/render/draw/DressedMesh.h"
 #include "engine/render/draw/ShaderSources.h"
 #include "engine/render/draw/View.h"
@@ -55,6 +56,8 @@ public:
     void UseFlat(const Mat4& model, Color color, float spread = 0);
     /// Fills whatever is still empty.
     void DrawSky(const Sky& sky);
+    /// Puts the nearest depth into the parts of the picture, so that nothing else is drawn there.
+    void Hide(std::span<const ScreenRect> parts);
 
 private:
     void BindPatterns(bool fine);
@@ -66,7 +69,9 @@ private:
     std::map<SkyVariant, Shader> skyShaders;
     Shader flatShader = MakeFlatShader();
     GpuHandle patterns{GpuKind::Texture};
-    GpuMesh screen;
+    GpuMesh screen, cover;
+    std::vector<Vec3> coverCorners;
+    size_t coverIndices = 0;
 
     const View* view = nullptr;
     Backdrop backdrop;
