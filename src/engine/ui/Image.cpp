@@ -24,7 +24,15 @@ void Image::Describe(Type<Image>& type) {
     type.Property("raycastTarget", &Image::IsRaycastTarget, &Image::SetRaycastTarget);
 }
 
-void Image::SetTexture(Asset<Texture> texture) { sprite = texture ? Sprite::Of(std::move(texture)) : nullptr; }
+void Image::SetTexture(Asset<Texture> texture) {
+    sprite = texture ? Sprite::Of(std::move(texture)) : nullptr;
+    opaquePicture = false;
+}
+
+void Image::SetOpaqueTexture(Asset<Texture> texture) {
+    SetTexture(std::move(texture));
+    opaquePicture = bool(sprite);
+}
 
 void Image::Paint(Painter& painter) {
     if (fill <= 0 || color.a <= 0) return;
@@ -56,7 +64,7 @@ void Image::PaintPie(Painter& painter, const Area& area) const {
 std::optional<Area> Image::OpaqueArea() const {
     // Only a plain box, wholly filled.
     const bool opaque = color.a >= 1 && (!bottomColor || bottomColor->a >= 1) && Frame().alpha >= 1;
-    if (sprite || fill < 1 || !opaque) return std::nullopt;
+    if ((sprite && !opaquePicture) || fill < 1 || !opaque) return std::nullopt;
     constexpr float kSmoothedEdge = 2;
     Area area = Frame().area.Inset(radius + kSmoothedEdge);
     // The lip below is darker, and a pressed control sinks into it.

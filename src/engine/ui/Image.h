@@ -17,6 +17,8 @@ public:
 
     /// Shows a texture, such as a camera's or a video's; an empty one goes back to the plain box.
     void SetTexture(Asset<Texture> texture);
+    /// Shows a picture that covers every pixel, such as that of a camera with a background of its own.
+    void SetOpaqueTexture(Asset<Texture> texture);
     bool IsRaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool on) { Change(raycastTarget, on); }
 
@@ -44,6 +46,7 @@ private:
     void PaintPie(Painter& painter, const Area& area) const;
 
     bool raycastTarget = true;
+    bool opaquePicture = false;
 };
 
 }  // namespace tiptoe

@@ -2,6 +2,7 @@
 
 #include "engine/describe/TypeRegistry.h"
 #include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/CameraView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
@@ -20,6 +21,7 @@ namespace tiptoe {
 
 void RegisterUiTypes(TypeRegistry& types) {
     types.Add<Canvas, CanvasGroup, Widget, Image, Text, RowLayout, ColumnLayout, GridLayout, AspectRatioFitter>();
+    types.Add<CameraView>();
     types.Add<Button, Toggle, Slider, Dropdown, InputField, ScrollView, EventTrigger, SpriteRenderer>();
     types.AddAssets<Sprite>();
 }

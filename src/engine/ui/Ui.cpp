@@ -4,6 +4,7 @@
 #include "engine/platform/Cursor.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Labels.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/controls/Control.h"
@@ -79,6 +80,12 @@ std::vector<VisibleText> VisibleTexts() {
     std::vector<VisibleText> texts;
     for (const Canvas* canvas : PerRun<Stage>().Canvases()) {
         for (UiElement* element : canvas->Elements()) {
+            if (const std::optional<Area> opaque = canvas->IsInWorld() ? std::nullopt : OpaqueOnScreen(*element)) {
+                const auto under = [&](const VisibleText& text) {
+                    return !text.area.IsEmpty() && opaque->Contains(text.area.low) && opaque->Contains(text.area.high);
+                };
+                std::erase_if(texts, under);
+            }
             if (element->ShownText().empty() || VisiblePart(*element).IsEmpty()) continue;
             const std::string trouble = LeavesScreen(*element) ? "leaves the screen" : element->TextTrouble();
             const Area area = canvas->IsInWorld() ? Area{} : element->Frame().placement.Bounds(element->TextArea());
@@ -86,6 +93,20 @@ std::vector<VisibleText> VisibleTexts() {
         }
     }
     return texts;
+}
+
+std::optional<Area> OpaqueOnScreen(const UiElement& element) {
+    const auto* image = dynamic_cast<const Image*>(&element);
+    const std::optional<Area> opaque = image ? image->OpaqueArea() : std::nullopt;
+    if (!opaque) return std::nullopt;
+    const UiFrame& frame = element.Frame();
+    const Placement placement = frame.placement * Placement{.origin = {0, -frame.sink}};
+    // Only upright ones, which cover the rectangle that bounds them.
+    if (placement.axes[0][1] != 0 || placement.axes[1][0] != 0 || placement.IsCollapsed()) return std::nullopt;
+    Area area = placement.Bounds(*opaque);
+    if (frame.clip) area = frame.clip->Within(area);
+    if (area.IsEmpty()) return std::nullopt;
+    return area;
 }
 
 std::vector<ShownWidget> ShownWidgets() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace tiptoe {
 
 class Object;
+class UiElement;
 
 /// Questions about the interface as a whole. None of them needs GL. Points are pixels from the bottom left corner.
 namespace Ui {
@@ -37,7 +39,10 @@ struct VisibleText {
     /// Where its lines stand on the screen; empty for a text in the world.
     Area area;
 };
+/// The texts on the screen, but for those that an opaque box drawn after them hides wholly.
 std::vector<VisibleText> VisibleTexts();
+/// Where an upright element on the screen paints nothing but opaque colour, in pixels; if anywhere.
+std::optional<Area> OpaqueOnScreen(const UiElement& element);
 
 /// A widget of a screen canvas that shows some part of itself, and where.
 struct ShownWidget {

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Labels.h"
 #include "engine/ui/Stage.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/paint/Painter.h"
 #include "engine/ui/text/TextBlock.h"
 
@@ -209,16 +210,8 @@ std::span<const ScreenRect> HiddenByUi() {
     for (const Canvas* canvas : PerRun<Stage>().Canvases()) {
         if (canvas->IsInWorld()) continue;
         for (const UiElement* element : canvas->Elements()) {
-            const auto* image = dynamic_cast<const Image*>(element);
-            const std::optional<Area> opaque = image ? image->OpaqueArea() : std::nullopt;
-            if (!opaque) continue;
-            const UiFrame& frame = element->Frame();
-            const Placement placement = frame.placement * Placement{.origin = {0, -frame.sink}};
-            // Only upright ones, which cover the rectangle that bounds them.
-            if (placement.axes[0][1] != 0 || placement.axes[1][0] != 0 || placement.IsCollapsed()) continue;
-            Area area = placement.Bounds(*opaque);
-            if (frame.clip) area = frame.clip->Within(area);
-            if (!area.IsEmpty()) parts.push_back({area.low, area.high});
+            const std::optional<Area> area = Ui::OpaqueOnScreen(*element);
+            if (area) parts.push_back({area->low, area->high});
         }
     }
     return parts;
