@@ -43,6 +43,11 @@ void NpcSettings::Describe(Type<NpcSettings>& type) {
     using T = NpcSettings;
     type.Field("dropdownNpc", &T::dropdownNpc).Field("pages", &T::pages);
     type.Field("animatorVavi", &T::animatorVavi).Field("animatorRadu", &T::animatorRadu);
+    type.Operation("OnScaleMomChanged", &T::OnScaleChanged<kMom>)
+        .Operation("OnScaleDadChanged", &T::OnScaleChanged<kDad>)
+        .Operation("OnScaleDogChanged", &T::OnScaleChanged<kDog>)
+        .Operation("OnScaleVaviChanged", &T::OnScaleChanged<kVavi>)
+        .Operation("OnScaleRaduChanged", &T::OnScaleChanged<kRadu>);
 }
 
 void NpcSettings::OnStart() {
@@ -52,19 +57,30 @@ void NpcSettings::OnStart() {
     dog = Dog::Instance();
     dropdownNpc->onValueChanged.Add(this, &T::OnDropdownNpcValueChanged);
     OnDropdownNpcValueChanged(dropdownNpc->Value());
-    Connect(kMom, *mom, &T::OnStartSelectedStateMomClicked, &T::OnResetMomClicked);
-    Connect(kDad, *dad, &T::OnStartSelectedStateDadClicked, &T::OnResetDadClicked);
-    Connect(kDog, *dog, &T::OnStartSelectedStateDogClicked, &T::OnResetDogClicked);
-    Connect(kVavi, *animatorVavi, &T::OnStartSelectedStateVaviClicked, &T::OnResetVaviClicked);
-    Connect(kRadu, *animatorRadu, &T::OnStartSelectedStateRaduClicked, &T::OnResetRaduClicked);
+    Connect(kMom, &T::OnStartSelectedStateMomClicked, &T::OnResetMomClicked, &T::OnScaleChanged<kMom>);
+    Connect(kDad, &T::OnStartSelectedStateDadClicked, &T::OnResetDadClicked, &T::OnScaleChanged<kDad>);
+    Connect(kDog, &T::OnStartSelectedStateDogClicked, &T::OnResetDogClicked, &T::OnScaleChanged<kDog>);
+    Connect(kVavi, &T::OnStartSelectedStateVaviClicked, &T::OnResetVaviClicked, &T::OnScaleChanged<kVavi>);
+    Connect(kRadu, &T::OnStartSelectedStateRaduClicked, &T::OnResetRaduClicked, &T::OnScaleChanged<kRadu>);
 }
 
-void NpcSettings::Connect(Page page, Component& character, void (NpcSettings::*start)(), void (NpcSettings::*reset)()) {
+void NpcSettings::Connect(Page page, void (NpcSettings::*start)(), void (NpcSettings::*reset)(),
+                          void (NpcSettings::*scale)(float)) {
     const NpcControls& controls = pages[page];
     controls.buttonStartSelectedState->onClick.Add(this, start);
     controls.buttonReset->onClick.Add(this, reset);
-    const Ref<Object> body = character.Owner();
-    controls.changeScale->OnValueChanged.Add(this, [body](float scale) { body->SetLocalScale(Vec3(scale)); });
+    controls.changeScale->OnValueChanged.Add(this, scale);
+}
+
+Object* NpcSettings::Body(Page page) const {
+    const Component* character =
+        std::array<const Component*, 5>{mom.Get(), dad.Get(), dog.Get(), animatorVavi.Get(), animatorRadu.Get()}[page];
+    return character ? &character->Owner() : nullptr;
+}
+
+template <NpcSettings::Page page>
+void NpcSettings::OnScaleChanged(float scale) {
+    if (Object* body = Body(page)) body->SetLocalScale(Vec3(scale));
 }
 
 void NpcSettings::OnDropdownNpcValueChanged(int index) {

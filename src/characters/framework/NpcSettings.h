@@ -52,7 +52,13 @@ public:
 private:
     enum Page { kMom, kDad, kDog, kVavi, kRadu };
 
-    void Connect(Page page, Component& character, void (NpcSettings::*start)(), void (NpcSettings::*reset)());
+    /// Scales the character of the page evenly; the scale widgets and content call it as `OnScaleMomChanged` and so on.
+    template <Page page>
+    void OnScaleChanged(float scale);
+    Object* Body(Page page) const;
+
+    void Connect(Page page, void (NpcSettings::*start)(), void (NpcSettings::*reset)(),
+                 void (NpcSettings::*scale)(float));
     int Choice(Page page) const;
     void PlayChoice(Page page, Animator& animator, const std::array<const char*, 3>& states) const;
 

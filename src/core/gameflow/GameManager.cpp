@@ -22,6 +22,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Toggle.h"
+#include "frontend/customisation/CustomizationHandler.h"
 #include "frontend/guide/HintForEasyMode.h"
 #include "frontend/guide/HintManagerV2.h"
 #include "frontend/hud/UiManager.h"
@@ -128,6 +129,7 @@ void GameManager::PressToStart() {
 }
 
 void GameManager::StartGame() {
+    if (ItemsThatAreCloser) ItemsThatAreCloser->useNow = true;
     if (hintManager) hintManager->ResetHintTimer();
     eventManager->StartEvents("Start Game");
     gameTimer->ResetTimer();

@@ -32,6 +32,7 @@ class PracticeAds;
 class Slider;
 class Text;
 class ThingsWeNeedToTurnOff;
+class GetClosestItems;
 class Toggle;
 class Translator;
 class Zavaru;
@@ -117,6 +118,8 @@ public:
     Ref<Canvas> canvasFP;
     /// What the friend's ending switches off.
     Ref<ThingsWeNeedToTurnOff> TurnOffThings;
+    /// The HUD's nearest-item highlighter, switched on as a game starts.
+    Ref<GetClosestItems> ItemsThatAreCloser;
 
 private:
     static void DescribeSettings(Type<GameManager>& type);

@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "frontend/customisation/CustomizationHandler.h"
 #include "frontend/guide/HintManagerV2.h"
 #include "frontend/hud/UiManager.h"
 #include "frontend/props/SceneProps.h"
@@ -44,7 +45,7 @@ void GameManager::DescribeEndings(Type<GameManager>& type) {
     type.Field("beltEnding", &T::beltEnding).Field("faceAnimDad", &T::faceAnimDad);
     type.Field("dadCatchCamera", &T::dadCatchCamera).Field("momCatchCamera", &T::momCatchCamera);
     type.Field("playerFoots", &T::playerFoots);
-    type.Field("TurnOffThings", &T::TurnOffThings);
+    type.Field("TurnOffThings", &T::TurnOffThings).Field("ItemsThatAreCloser", &T::ItemsThatAreCloser);
     type.Operation("SetCurrentEndingName", &T::SetCurrentEndingName).Operation("OpenEndingUI", &T::OpenEndingUI);
     type.Operation("StartBeltEnding", &T::StartBeltEnding).Operation("ResetBeltTimeline", &T::ResetBeltTimeline);
     type.Operation("StartDoorEnding", &T::StartDoorEnding).Operation("StartRoofEnding", &T::StartRoofEnding);

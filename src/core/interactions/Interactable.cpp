@@ -53,7 +53,7 @@ void Interactable::Interact() {
 
 void Interactable::InteractLocked() {
     OnLocked.Raise();
-    if (IsUnlockable()) {
+    if (GetIsUnlockable()) {
         const TaskGuide* guide = TaskGuide::Active();
         if (isStoreRoom && guide && guide->foundKey) return UnlockStoreRoomForGuide();
         UnlockByPlayer();

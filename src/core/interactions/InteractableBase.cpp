@@ -35,6 +35,7 @@ void InteractableBase::Describe(Type<InteractableBase>& type) {
     type.Field("_isInteractByNpc", &T::_isInteractByNpc).Field("lastTimeInteract", &T::lastTimeInteract);
     type.Field("masterController", &T::masterController).Field("KeepUnlock", &T::KeepUnlock);
     type.Property("IsOpened", &T::IsOpened).Property("IsLocked", &T::IsLocked);
+    type.Property("IsUnlockable", &T::GetIsUnlockable);
 
     type.Operation("Interact", [](T& self) { self.Interact(); });
     type.Operation("ForceOpen", &T::ForceOpen).Operation("ForceClose", &T::ForceClose);
@@ -161,7 +162,7 @@ bool InteractableBase::IsLockSatisfied() const {
     return std::ranges::all_of(_requiredInteractionsToUnlock, &LockCondition::IsMet);
 }
 
-bool InteractableBase::IsUnlockable() {
+bool InteractableBase::GetIsUnlockable() {
     if (!IsLockSatisfied()) return false;
     if (_delayAfterUnlockInteractions != 0) StartSequence(DisableInteractForTime(_delayAfterUnlockInteractions));
     return true;
@@ -183,7 +184,7 @@ bool InteractableBase::OpenAfterUnlock() {
 }
 
 void InteractableBase::UpdateUnlockedState() {
-    const bool passes = IsUnlockable();
+    const bool passes = GetIsUnlockable();
     if (IsLocked() && passes) {
         OnUnlock.Raise();
         TryUseItem();

@@ -42,7 +42,7 @@ public:
     /// It could be toggled only once, and has been.
     bool IsSpent() const { return _openOnce && _hasOpened; }
     /// The unlock test. Passing it starts `_delayAfterUnlockInteractions`.
-    bool IsUnlockable();
+    bool GetIsUnlockable();
     /// The unlock test without its side effect.
     bool IsLockSatisfied() const;
     /// The inventory of the game that this thing belongs to; null in a scene without one.

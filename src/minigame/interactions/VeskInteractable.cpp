@@ -21,7 +21,7 @@ void VeskInteractable::Interact() {
     if (!_isInteractable || !_globalInteractable) return;
     if (_isOpenedByForce && _unlockedIfInteractbByNpc) return SetOpen(!IsOpened());
     if (IsLocked()) {
-        if (IsUnlockable()) {
+        if (GetIsUnlockable()) {
             UnlockByPlayer();
             TryUseItem();
             OpenAfterUnlock();

@@ -1,5 +1,6 @@
 #include "Playroom.h"
 #include "core/saving/SaveSystem.h"
+#include "engine/describe/Member.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Outline.h"
@@ -106,10 +107,13 @@ TEST_F(Interactions, ALockFollowsItsConditionsBothWays) {
           _requiredInteractionsToUnlock: [{ Target: Power }, { Target: Bolt, Invert: true }] }
     )");
     Interactable& hatch = Thing("Hatch");
+    const Member unlockable = Member::Find(hatch.Owner(), "Interactable.IsUnlockable");
     Use("Power");
     EXPECT_TRUE(hatch.IsLocked());
+    EXPECT_EQ(unlockable.Print(), "false") << "content reads the same test";
     Use("Bolt");
     EXPECT_TRUE(hatch.IsOpened() && !hatch.IsLocked());
+    EXPECT_EQ(unlockable.Print(), "true");
 
     hatch.Interact();
     Thing("Power").ForceClose();
