@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Colliders.h"
+#include "engine/platform/Cursor.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/MeshRenderer.h"
@@ -393,6 +394,9 @@ constexpr std::string_view kComputer = R"(
     - { name: Monitor, Interactable: }
     - { name: Speakers, Interactable:, AudioSource: { clip: KettleLoop, spatial: false } }
 - { name: Heard, VeskInteractable: }
+- { name: Child, CursorLock: }
+- { name: House Panel, CursorUnlock: { enabled: false } }
+- { name: Vuvi Mouse, CursorLock: { enabled: false } }
 - { name: Bare Computer, Computer: { systemBlock: /Desk Computer, loading: /Desk Computer/Boot, monitorBoxCollider: /Desk Computer, monitorEvidence: /Desk Computer/Monitor, computerUI: /Screen/Lost } }
 )";
 
@@ -441,6 +445,34 @@ TEST_F(HouseComputer, ClosingItPausesTheGameOnItsScreen) {
     computer().ToggleOpenUIComputer(false);
     EXPECT_TRUE(flow().isGamePaused);
     EXPECT_FALSE(Walks());
+}
+
+// The house's panel frees the mouse and yields it to the game while the game is played. A parent's catch closes the
+// panel during play: once the game lets go, the mouse goes back to the child's view, and is not left free for good.
+TEST_F(HouseComputer, TheMouseFollowsTheHousePanelOnceTheGameLetsGo) {
+    auto& house = run.Get<CursorUnlock>("House Panel");
+    flow().cursorLock = &run.Get<CursorLock>("Vuvi Mouse");
+    flow().cursorUnlocks = {&house};
+    computer().TogglePowerComputer(true);
+    run.Play(9.1f);
+    computer().ToggleOpenUIComputer(true);
+    house.SetEnabled(true);
+    flow().PauseGame();
+    EXPECT_FALSE(Cursor::IsCaptured());
+    flow().ContinueGame();
+    ASSERT_TRUE(flow().IsInPlay());
+    EXPECT_TRUE(Cursor::IsCaptured());
+
+    // The panel stays open and the game pauses: its menu wants the mouse.
+    flow().PauseGame();
+    EXPECT_FALSE(Cursor::IsCaptured());
+    flow().ContinueGame();
+
+    house.SetEnabled(false);
+    computer().ToggleOpenUIComputer(false);
+    EXPECT_TRUE(flow().isGamePaused);
+    EXPECT_FALSE(house.IsEnabled());
+    EXPECT_TRUE(Cursor::IsCaptured());
 }
 
 TEST_F(HouseComputer, SleepBeforeTheBootHasEndedDoesNothing) {

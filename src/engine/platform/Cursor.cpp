@@ -21,7 +21,18 @@ bool Cursor::IsCaptured() {
 void CursorLock::OnEnable() { ++PerRun<CursorClaims>().locks; }
 void CursorLock::OnDisable() { --PerRun<CursorClaims>().locks; }
 
-void CursorUnlock::OnEnable() { ++PerRun<CursorClaims>().unlocks; }
-void CursorUnlock::OnDisable() { --PerRun<CursorClaims>().unlocks; }
+void CursorUnlock::OnEnable() {
+    if (!yielding) ++PerRun<CursorClaims>().unlocks;
+}
+
+void CursorUnlock::OnDisable() {
+    if (!yielding) --PerRun<CursorClaims>().unlocks;
+}
+
+void CursorUnlock::Yield(bool yields) {
+    if (yields == yielding) return;
+    yielding = yields;
+    if (IsRunning()) PerRun<CursorClaims>().unlocks += yields ? -1 : 1;
+}
 
 }  // namespace tiptoe

@@ -7,7 +7,8 @@ namespace tiptoe {
 /// Who has the mouse: the view (captured) or the interface (free).
 namespace Cursor {
 
-/// True while some `CursorLock` is enabled, no `CursorUnlock` is, the window has the focus and this is no phone.
+/// True while some `CursorLock` is enabled, no `CursorUnlock` is (unless it yields), the window has the focus and this
+/// is no phone.
 bool IsCaptured();
 
 }  // namespace Cursor
@@ -24,6 +25,14 @@ class CursorUnlock : public Component {
 public:
     void OnEnable() override;
     void OnDisable() override;
+
+    /// A view played within a panel yields that panel's unlock for as long as it is played. The panel goes on
+    /// switching its unlock on and off meanwhile, and whatever it last chose holds again once the unlock no longer
+    /// yields.
+    void Yield(bool yields);
+
+private:
+    bool yielding = false;
 };
 
 }  // namespace tiptoe

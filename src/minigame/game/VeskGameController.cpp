@@ -155,17 +155,10 @@ void VeskGameController::Apply() {
         houseControl->look = !captured;
     }
     if (cursorLock) cursorLock->SetEnabled(captured);
-    if (captured) {
-        for (const Ref<CursorUnlock>& unlock : cursorUnlocks) {
-            if (!unlock || !unlock->IsEnabled()) continue;
-            unlock->SetEnabled(false);
-            heldUnlocks.push_back(unlock);
-        }
-    } else {
-        for (const Ref<CursorUnlock>& unlock : heldUnlocks) {
-            if (unlock) unlock->SetEnabled(true);
-        }
-        heldUnlocks.clear();
+    // The panels around the game keep switching their own unlocks (a parent's catch closes the house's panel while
+    // the game is played); the game only makes them yield, so that what they last chose holds once it lets go.
+    for (const Ref<CursorUnlock>& unlock : cursorUnlocks) {
+        if (unlock) unlock->Yield(captured);
     }
 }
 

@@ -116,7 +116,7 @@ public:
     Ref<Image> veskView;
     /// Captures the mouse while the game is played.
     Ref<CursorLock> cursorLock;
-    /// The panels around the game that free the mouse; they leave it to the game while it is played.
+    /// The panels around the game that free the mouse; they yield it to the game while it is played.
     List<Ref<CursorUnlock>> cursorUnlocks;
 
     bool isGameStarted = false;
@@ -128,8 +128,6 @@ private:
     void Apply();
 
     std::bitset<static_cast<size_t>(VeskHold::Count)> holds;
-    /// Those of `cursorUnlocks` that were on when the game took the mouse.
-    List<Ref<CursorUnlock>> heldUnlocks;
     /// The child at the computer, whose view must not turn with the game's.
     Ref<FP_Control> houseControl;
     bool isHouseLookHeld = false;
