@@ -2,11 +2,11 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/assets/Content.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 
 namespace tiptoe {
@@ -58,32 +58,26 @@ TestNetworkSettings ReadNetwork(const Json& object) {
     return network;
 }
 
-std::optional<std::string> ReadDataFolderFile() {
-    const std::filesystem::path path = DataFolder::Path() / AdsSettings::kFile;
-    std::ifstream file(path);
-    if (!file) return std::nullopt;
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 AdsSettings Load() {
-    std::optional<std::string> text = ReadDataFolderFile();
-    const bool own = text.has_value();
-    if (!own) text = Content::ReadFile(AdsSettings::kFile);
-    if (!text) {
+    const ConfigurationFile file = ConfigurationFile::Read(AdsSettings::kFile);
+    if (!file.text) {
         Log::Error("There is no ad configuration: ads stay off");
         return {};
     }
     std::string problem;
-    AdsSettings settings = AdsSettings::Parse(*text, problem);
-    if (!problem.empty()) {
-        Log::Error("The ad configuration {} is broken: {}", own ? "of the data folder" : "of the game", problem);
-    }
+    AdsSettings settings = AdsSettings::Parse(*file.text, problem);
+    if (!problem.empty()) Log::Error("The ad configuration {} is broken: {}", file.Origin(), problem);
     return settings;
 }
 
 }  // namespace
+
+ConfigurationFile ConfigurationFile::Read(std::string_view name) {
+    std::error_code error;
+    ConfigurationFile file{ReadRegularFile(DataFolder::Path() / name, error), true};
+    if (!file.text) file = {Content::ReadFile(name), false};
+    return file;
+}
 
 std::string_view NameOf(AdFormat format) {
     constexpr std::string_view kNames[] = {"interstitial", "rewarded", "banner", "mrec"};

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include <array>
 #include <filesystem>
 #include <map>
@@ -66,6 +70,17 @@ struct AdsSettings {
 
     /// Gives a data folder settings under which no network starts and no ad shows: for tests of other things.
     static void Silence(const std::filesystem::path& dataFolder);
+};
+
+/// A configuration file of the game's services: the data folder's own copy where there is one, which only a regular
+/// file can be, else the one the game ships with.
+struct ConfigurationFile {
+    std::optional<std::string> text;
+    bool isOwn = false;
+
+    static ConfigurationFile Read(std::string_view name);
+    /// Where it came from, for a report of what is wrong with it.
+    std::string_view Origin() const { return isOwn ? "of the data folder" : "of the game"; }
 };
 
 }  // namespace tiptoe

@@ -2,11 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Content.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/DataFolder.h"
+#include "monetisation/ads/AdsSettings.h"
 
 namespace tiptoe {
 namespace {
@@ -30,17 +28,12 @@ void Read(const Json& object, std::string_view key, std::string& into, std::stri
 }
 
 PromoSettings Load() {
-    std::error_code error;
-    std::optional<std::string> text = ReadRegularFile(DataFolder::Path() / PromoSettings::kFile, error);
-    const bool own = text.has_value();
-    if (!own) text = Content::ReadFile(PromoSettings::kFile);
+    const ConfigurationFile file = ConfigurationFile::Read(PromoSettings::kFile);
     // Without the file nothing is asked, which is what the shipped one says too.
-    if (!text) return {};
+    if (!file.text) return {};
     std::string problem;
-    PromoSettings settings = PromoSettings::Parse(*text, problem);
-    if (!problem.empty()) {
-        Log::Error("The promotion configuration {} is broken: {}", own ? "of the data folder" : "of the game", problem);
-    }
+    PromoSettings settings = PromoSettings::Parse(*file.text, problem);
+    if (!problem.empty()) Log::Error("The promotion configuration {} is broken: {}", file.Origin(), problem);
     return settings;
 }
 

@@ -1,5 +1,11 @@
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+
 #include "AdsFixture.h"
 #include "core/localisation/Localization.h"
+#include "engine/assets/Content.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Host.h"
 #include "engine/ui/Text.h"
@@ -37,6 +43,25 @@ TEST(AdLayer, TheIdentifiersAndKeysComeFromTheConfigurationAndAreNeverLogged) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
+}
+
+TEST(AdLayer, AConfigurationInTheDataFolderIsReadOnlyFromARegularFile) {
+    TestRun run;
+    const std::filesystem::path own = run.DataFolder() / AdsSettings::kFile;
+    std::ofstream(own) << R"({"Disable_Ads": "yes"})";
+    ConfigurationFile file = ConfigurationFile::Read(AdsSettings::kFile);
+    EXPECT_TRUE(file.isOwn);
+    EXPECT_EQ(file.text, R"({"Disable_Ads": "yes"})");
+
+    // A named pipe in its place would wait for a writer for ever; the game's own is read instead.
+    std::filesystem::remove(own);
+    ASSERT_EQ(mkfifo(own.c_str(), 0600), 0);
+    const auto started = std::chrono::steady_clock::now();
+    file = ConfigurationFile::Read(AdsSettings::kFile);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_FALSE(file.isOwn);
+    EXPECT_EQ(file.text, Content::ReadFile(AdsSettings::kFile));
+    EXPECT_EQ(file.Origin(), "of the game");
 }
 
 TEST(AdLayer, TheKeyTableFindsAnAccountByItsNameOrItsKeyAndNothingElse) {
