@@ -15,18 +15,22 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
+#include "frontend/rewards/WheelManager.h"
 #include "minigame/game/VeskGameController.h"
 #include "minigame/interactions/VeskInteractable.h"
 #include "minigame/inventory/VeskInventory.h"
 #include "prank/PrankItem.h"
 #include "prank/Teacher.h"
+#include "world/props/Computer.h"
 
 namespace tiptoe::playtest {
 namespace {
 
 constexpr int kDifficulties = 6;
-/// One run in two begins with this long in the prank mode.
+/// Every run begins with this long in the prank mode.
 constexpr float kPrankSeconds = 90;
+/// A run at least this long must have played every mode.
+constexpr float kEveryModeWithin = 8;
 constexpr std::string_view kBodyParts[] = {"Head", "Chest", "ArmL", "ArmR"};
 constexpr std::string_view kProps[] = {"PrankPie", "PrankBuzzer", "Ice"};
 constexpr float kStuckAfter = 30, kFrozenAfter = 180, kLeastProgress = 0.3f, kBelowTheWorld = -20;
@@ -148,13 +152,46 @@ private:
     NameMap<Headway> parents;
 };
 
+/// Counts how often each scene is entered, the additive ones too.
+class SceneTally {
+public:
+    void Note() {
+        if (names.empty()) names = Scenes::Names();
+        for (const std::string& name : names) {
+            const bool isLoaded = Scenes::IsLoaded(name);
+            if (isLoaded && !wasLoaded[name]) ++visits[name];
+            wasLoaded[name] = isLoaded;
+        }
+    }
+
+    int Visits(const std::string& name) const {
+        const auto visited = visits.find(name);
+        return visited == visits.end() ? 0 : visited->second;
+    }
+
+    void Print() const {
+        std::string list;
+        for (const std::string& name : names) {
+            const auto visited = visits.find(name);
+            if (visited != visits.end())
+                list += fmt::format("{}{} {}", list.empty() ? "" : ", ", visited->second, name);
+        }
+        fmt::print("scenes entered: {}\n", list.empty() ? "none" : list);
+    }
+
+private:
+    std::vector<std::string> names;
+    std::map<std::string, bool> wasLoaded;
+    std::map<std::string, int> visits;
+};
+
 /// Plays by script lines, and minds none that fail: he is often caught or out of reach.
 class RandomPlayer {
 public:
     RandomPlayer(Game& game, uint64_t seed) : game(game), random(seed) {}
 
-    /// Starts where a player does: through the launch scene, the main menu, where he may spin the wheel, the
-    /// customisation, where he dresses a child, and the difficulty cards, to the house's title.
+    /// Starts where a player does: through the launch scene, the main menu, where he plays the prank mode and spins
+    /// the wheel, the customisation, where he dresses a child, and the difficulty cards, to the house's title.
     void Begin() {
         static constexpr const char* kLanguages[] = {"English",  "Russian",    "German",    "French",
                                                      "Spanish",  "Portuguese", "Hindi",     "Chinese",
@@ -165,7 +202,6 @@ public:
         if (isTouch) Try("touch on");
         // The shipped ad settings, with test ads: they show as they do to a player.
         Try("ads on");
-        const bool pranks = Below(2) == 0;
         game.Open(Scenes::Names().front());
         const std::string ready = "and not visible \"Fake Loading\" and no active \"Loading Overlay\"";
         // He looks up every few seconds, to close an ad that the load brought.
@@ -188,19 +224,18 @@ public:
             Try(fmt::format("click \"Tutorial Flag {}\"", kLanguages[Below(std::size(kLanguages))]));
             Try("click \"Apply Tutorial\"");
         }
-        if (pranks && Try(fmt::format("until visible Ways/Prank {} within 10", ready))) PlayPranks();
-        if (Below(2) == 0 && Try(fmt::format("until visible Wheel {} within 10", ready)) && Try("click Wheel")) {
-            Try("click Spin") && Try("until visible Claim within 10") && Try("click Claim");
-            Try("click \"Close Wheel\"");
-        }
+        if (Try(fmt::format("until visible Ways/Prank {} within 10", ready))) PlayPranks();
+        if (Try(fmt::format("until visible Wheel {} within 10", ready))) SpinWheel();
         Try(fmt::format("until visible Play {} within 10", ready)) && Try("click Play") && onward();
         const std::string child = Below(2) ? "Girl" : "Boy";
         if (Try("until visible \"Got It\" and no active \"Loading Overlay\" within 10")) Try("click \"Got It\"");
         Try(fmt::format("click \"{} Button\"", child));
         for (const char* tab : {"Outfit", "Trousers", "Glasses"}) {
-            Try(fmt::format("click \"{} Tab Bar/{} Tab\"", child, tab)) &&
+            if (Try(fmt::format("click \"{} Tab Bar/{} Tab\"", child, tab)) &&
                 Try(fmt::format("click \"Item {}\"", Below(std::string_view(tab) == "Outfit" ? 6 : 4))) &&
-                Try("click Equip");
+                Try("click Equip")) {
+                ++dressings;
+            }
         }
         // The child's picture covers the way to the cards.
         Try("click Start");
@@ -213,6 +248,15 @@ public:
     void Act() {
         AnswerPanels();
         if (VeskGameController::instance && VeskGameController::instance->IsInPlay()) return PlayVesk();
+        // Until he has played a game on the computer he keeps at it: sitting there he answers its screens, and
+        // elsewhere he mostly heads back to it.
+        if (!computerGames) {
+            if (IsAtComputer()) return game.Play(0.3f);
+            if (Below(3)) {
+                SitAtComputer();
+                return game.Play(0.3f);
+            }
+        }
         switch (Below(22)) {
             case 0:
             case 1:
@@ -250,9 +294,8 @@ public:
                 Press(Below(3) ? "Select" : Below(2) ? "Next" : "Previous");
             } else if (Visible("Hud/Shop")) {
                 const List<PrankItem*> items = FindAll<PrankItem>();
-                if (Below(3) && !items.empty() &&
-                    Press("Hud/Shop/Card/Shelf/" + items[Below(items.Count())]->Owner().Name())) {
-                    ++buys;
+                if (Below(3) && !items.empty()) {
+                    Buy(*items[Below(items.Count())]);
                 } else {
                     Press("Hud/Shop/Card/CloseButton");
                 }
@@ -294,7 +337,7 @@ public:
             case 6:
             case 7: {
                 const List<PrankItem*> items = FindAll<PrankItem>();
-                if (!items.empty() && Press("Hud/Bar/" + items[Below(items.Count())]->Owner().Name())) ++pranks;
+                if (!items.empty()) Prank(*items[Below(items.Count())]);
                 break;
             }
             case 8:
@@ -306,6 +349,52 @@ public:
             case 12: Press(Below(3) ? "Back" : "Home"); break;
             default: Try(fmt::format("wait {}", 1 + Below(4)));
         }
+    }
+
+    /// A prank from the bar, which counts once it has begun: one that the parent was too busy for, or that was out
+    /// of stock and opened the shop, has not.
+    void Prank(const PrankItem& item) {
+        const int stock = item.Quantity();
+        if (!Try(fmt::format("click \"Hud/Bar/{}\"", item.Owner().Name()))) return;
+        if (!item.BreakIt && (item.Free || item.Quantity() < stock)) ++pranks;
+    }
+
+    /// One of the shop's pranks, which counts once its stock has grown.
+    void Buy(const PrankItem& item) {
+        const int stock = item.Quantity();
+        if (Try(fmt::format("click \"Hud/Shop/Card/Shelf/{}\"", item.Owner().Name())) && item.Quantity() > stock) {
+            ++buys;
+        }
+    }
+
+    /// Opens the wheel, spins it, for an ad when no spin is left, claims what it gives and closes it.
+    void SpinWheel() {
+        if (!Try("click Wheel")) return;
+        if (WheelManager::Spins() <= 0) Try("click \"Spin For Ad\"");
+        if (Try("click Spin") && Try("until visible Claim within 10") && Try("click Claim")) ++spins;
+        Try("click \"Close Wheel\"");
+    }
+
+    /// Every frame: a game on the computer that begins is one more to count. Its end, Vuvi's way out or his
+    /// capture, holds him until the next begins, which may follow at once.
+    void Notice() {
+        const VeskGameController* vesk = VeskGameController::instance.Get();
+        const bool isUnderWay =
+            vesk && vesk->isGameStarted && !vesk->IsHeld(VeskHold::Ending) && !vesk->IsHeld(VeskHold::Catch);
+        if (isUnderWay && !wasVeskGameUnderWay) isVeskGameCounted = false;
+        wasVeskGameUnderWay = isUnderWay;
+    }
+
+    /// How often each mode was played: a scene entered, a child dressed, a spin claimed, a game on the computer
+    /// begun and moved in, a prank begun, an ad closed.
+    std::vector<std::pair<std::string_view, int>> Modes(const SceneTally& scenes) const {
+        return {{"menus", scenes.Visits("MainMenu")},
+                {"customisation", scenes.Visits("Customization") ? dressings : 0},
+                {"the wheel", spins},
+                {"the house", scenes.Visits("GamePlay")},
+                {"the computer's game", computerGames},
+                {"the prank mode", scenes.Visits("Prank") ? pranks : 0},
+                {"ads closed", ads}};
     }
 
     void PrintTally() const {
@@ -324,8 +413,13 @@ public:
 private:
     int Below(int limit) { return static_cast<int>(random() % static_cast<uint64_t>(limit)); }
 
-    /// The game on the computer, with Vuvi: its things, its items, a walk, a pause.
+    /// The game on the computer, with Vuvi: its things, its items, a walk, a pause. A game counts once it has begun
+    /// and he has made a move in it.
     void PlayVesk() {
+        if (!isVeskGameCounted) {
+            isVeskGameCounted = true;
+            ++computerGames;
+        }
         switch (Below(10)) {
             case 0:
             case 1:
@@ -342,6 +436,12 @@ private:
         isPinKnown = Try("go -3.4 0 9.9 within 25") && Try("face \"Computer Pin\"") &&
                      Try("read pin1 \"Computer Pin 1\"") && Try("read pin2 \"Computer Pin 2\"") &&
                      Try("read pin3 \"Computer Pin 3\"") && Try("read pin4 \"Computer Pin 4\"");
+    }
+
+    /// He sits at the computer, its screens in front of him.
+    static bool IsAtComputer() {
+        const Computer* computer = Find<Computer>();
+        return computer && computer->computerUI && computer->computerUI->IsActive();
     }
 
     /// Reads the PIN if he has not yet, switches the computer on, waits out the boot and sits down at it.
@@ -368,9 +468,10 @@ private:
         }
         // Half the time he gets on with the chore instead.
         if (Visible("Skip Chore") && Below(2)) Press("Skip Chore");
+        // An ending counts once he has left it, so that one he is slow to leave counts once.
         if (Visible("Play Again")) {
-            ++endings[GameManager::instance->currentEndingName];
-            Press("Play Again");
+            const std::string ending = GameManager::instance->currentEndingName;
+            if (Press("Play Again") && !Visible("Play Again")) ++endings[ending];
         }
         AnswerComputer();
         for (const Panel& panel : kPanels) {
@@ -383,23 +484,25 @@ private:
 
     /// The computer's login, desktop and game menus.
     void AnswerComputer() {
+        // Until he has played a game on it, he leaves none of its screens by choice.
+        const bool mayLeave = computerGames > 0;
         if (Visible("Computer Pin Entry")) {
-            if (!isPinKnown || Below(4) == 0) return void(Press("Close Login"));
+            if (!isPinKnown || (mayLeave && Below(4) == 0)) return void(Press("Close Login"));
             std::string pin;
             for (const char* digit : {"pin1", "pin2", "pin3", "pin4"}) pin += game.remembered[digit];
             Press("Computer Pin Entry") && Try("type " + pin) && Try("key Enter");
         }
         // Under the game's window these two are covered, and the window's own buttons answer.
-        if (Visible("Open Vuvi")) Press(Below(3) ? "Open Vuvi" : "Close Computer") || Press("Close Computer");
-        if (Visible("Vesk Quit") && Below(4) == 0) Press("Vesk Quit");
-        if (Visible("Vesk Leave")) Press(Below(4) ? "Vesk Continue" : "Vesk Leave");
+        if (Visible("Open Vuvi")) {
+            Press(!mayLeave || Below(3) ? "Open Vuvi" : "Close Computer") || Press("Close Computer");
+        }
+        if (Visible("Vesk Quit") && mayLeave && Below(4) == 0) Press("Vesk Quit");
+        if (Visible("Vesk Leave")) Press(!mayLeave || Below(4) ? "Vesk Continue" : "Vesk Leave");
         // The picture show before the story closes only once its ring is full.
         if (Visible("Vesk Ad Cross")) Press("Vesk Ad Cross");
-        if (Visible("Vesk Start") && Press("Vesk Start")) ++computerGames;
+        if (Visible("Vesk Start")) Press("Vesk Start");
         for (const std::string_view again : kVeskAgain) {
-            if (!Visible(again)) continue;
-            ++endings[std::string("computer: ").append(again)];
-            Press(again);
+            if (Visible(again) && Press(again) && !Visible(again)) ++endings[std::string("computer: ").append(again)];
         }
     }
 
@@ -565,7 +668,10 @@ private:
     bool isTouch = false;
     /// He has read the computer's PIN off its note.
     bool isPinKnown = false;
+    int dressings = 0, spins = 0;
     int hidings = 0, revivals = 0, givenUp = 0, restarts = 0, computerGames = 0;
+    /// A game on the computer is under way, and whether it has been counted yet.
+    bool wasVeskGameUnderWay = false, isVeskGameCounted = true;
     int taps = 0, pranks = 0, props = 0, buys = 0;
     int ads = 0, ratings = 0;
     /// He is closing an ad, and looks for no other.
@@ -573,50 +679,37 @@ private:
     std::map<std::string, int> endings;
 };
 
-/// Counts how often each scene is entered, the additive ones too.
-class SceneTally {
-public:
-    void Note() {
-        if (names.empty()) names = Scenes::Names();
-        for (const std::string& name : names) {
-            const bool isLoaded = Scenes::IsLoaded(name);
-            if (isLoaded && !wasLoaded[name]) ++visits[name];
-            wasLoaded[name] = isLoaded;
-        }
-    }
-
-    void Print() const {
-        std::string list;
-        for (const std::string& name : names) {
-            const auto visited = visits.find(name);
-            if (visited != visits.end())
-                list += fmt::format("{}{} {}", list.empty() ? "" : ", ", visited->second, name);
-        }
-        fmt::print("scenes entered: {}\n", list.empty() ? "none" : list);
-    }
-
-private:
-    std::vector<std::string> names;
-    std::map<std::string, bool> wasLoaded;
-    std::map<std::string, int> visits;
-};
-
 }  // namespace
 
 void Soak(Game& game, float minutes, uint64_t seed) {
     SceneTally scenes;
-    game.afterFrame = [&game, &scenes, watchdog = Watchdog()]() mutable {
+    RandomPlayer player(game, seed);
+    game.afterFrame = [&game, &scenes, &player, watchdog = Watchdog()]() mutable {
         scenes.Note();
+        player.Notice();
         watchdog.Check(game.SecondsPlayed());
     };
-    RandomPlayer player(game, seed);
     player.Begin();
     while (game.SecondsPlayed() < minutes * 60) player.Act();
     player.PrintTally();
     scenes.Print();
 
+    std::string played, unplayed;
+    for (const auto& [mode, times] : player.Modes(scenes)) {
+        if (times) {
+            played += fmt::format("{}{} {}", played.empty() ? "" : ", ", times, mode);
+        } else {
+            unplayed += fmt::format("{}{}", unplayed.empty() ? "" : ", ", mode);
+        }
+    }
+    fmt::print("modes played: {}\nmodes not played: {}\n", played.empty() ? "none" : played,
+               unplayed.empty() ? "none" : unplayed);
+
     const auto count = [&game](std::string_view line) { return std::ranges::count(game.log, line); };
     fmt::print("{} chases, {} catches, {} checks\n", count("Chase Enter"), count("Catch Enter"), count("Check Enter"));
+    if (minutes >= kEveryModeWithin && !unplayed.empty()) {
+        throw std::runtime_error(fmt::format("{} minutes of play left unplayed: {}", minutes, unplayed));
+    }
 }
 
 }  // namespace tiptoe::playtest
