@@ -9,7 +9,8 @@ foreach(shard RANGE 1 ${SHARDS})
 endforeach()
 
 add_test(NAME content COMMAND playtest --check-content)
-# A few minutes of random play on Easy, Hard by touch, Extreme by touch and Challenge, which the sanitizers watch too.
+# A few minutes of random play in every mode, the house on Easy, Hard by touch, Extreme by touch and Challenge, which
+# the sanitizers watch too.
 foreach(seed 8 4 5 3)
     add_test(NAME soak/${seed} COMMAND playtest --soak 8 --seed ${seed})
 endforeach()
