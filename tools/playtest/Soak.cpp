@@ -461,17 +461,19 @@ private:
     /// Whatever panel is up gets an answer that carries on: a revival or the belt, a chore done or skipped, the
     /// next game after an ending.
     void AnswerPanels() {
-        if (Visible("Revive")) {
-            const bool revive = Below(3) > 0;
-            (revive ? revivals : givenUp)++;
-            Press(revive ? "Revive" : "Give Up");
+        // A catch counts once, at the first look that finds its panel, however many presses it takes to leave.
+        if (const Look failed = LookFor("Revive"); failed.isShown) {
+            if (failed.isNew) {
+                willRevive = Below(3) > 0;
+                (willRevive ? revivals : givenUp)++;
+            }
+            Press(willRevive ? "Revive" : "Give Up");
         }
         // Half the time he gets on with the chore instead.
         if (Visible("Skip Chore") && Below(2)) Press("Skip Chore");
-        // An ending counts once he has left it, so that one he is slow to leave counts once.
-        if (Visible("Play Again")) {
-            const std::string ending = GameManager::instance->currentEndingName;
-            if (Press("Play Again") && !Visible("Play Again")) ++endings[ending];
+        if (const Look ending = LookFor("Play Again"); ending.isShown) {
+            if (ending.isNew) ++endings[GameManager::instance->currentEndingName];
+            Press("Play Again");
         }
         AnswerComputer();
         for (const Panel& panel : kPanels) {
@@ -502,8 +504,22 @@ private:
         if (Visible("Vesk Ad Cross")) Press("Vesk Ad Cross");
         if (Visible("Vesk Start")) Press("Vesk Start");
         for (const std::string_view again : kVeskAgain) {
-            if (Visible(again) && Press(again) && !Visible(again)) ++endings[std::string("computer: ").append(again)];
+            const Look ending = LookFor(again);
+            if (ending.isNew) ++endings[std::string("computer: ").append(again)];
+            if (ending.isShown) Press(again);
         }
+    }
+
+    /// Whether a button is on the screen, and whether it has come since the last look for it.
+    struct Look {
+        bool isShown, isNew;
+    };
+    Look LookFor(std::string_view button) {
+        const bool isShown = Visible(button);
+        bool& wasShown = shownAtLastLook[std::string(button)];
+        const Look look{isShown, isShown && !wasShown};
+        wasShown = isShown;
+        return look;
     }
 
     /// Presses a few keys, and leaves by the close button or by Escape, which first takes the focus from a field.
@@ -592,7 +608,7 @@ private:
                     Press("Close Settings");
                 break;
             case 2:
-                if (Below(3) == 0 && Press("Restart")) ++restarts;
+                if (Below(3) == 0 && Try("click Restart")) ++restarts;
                 break;
             default: break;
         }
@@ -677,6 +693,10 @@ private:
     /// He is closing an ad, and looks for no other.
     bool isAnswering = false;
     std::map<std::string, int> endings;
+    /// The buttons that were on the screen at the last look for them.
+    std::map<std::string, bool> shownAtLastLook;
+    /// What he chose at the catch whose panel is up.
+    bool willRevive = true;
 };
 
 }  // namespace
