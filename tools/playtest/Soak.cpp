@@ -202,7 +202,9 @@ public:
         if (isTouch) Try("touch on");
         // The shipped ad settings, with test ads: they show as they do to a player.
         Try("ads on");
-        game.Open(Scenes::Names().front());
+        const std::vector<std::string> scenes = Scenes::Names();
+        if (scenes.empty()) throw Failure("there is no scene to start in: the content is missing");
+        game.Open(scenes.front());
         const std::string ready = "and not visible \"Fake Loading\" and no active \"Loading Overlay\"";
         // He looks up every few seconds, to close an ad that the load brought.
         const auto onward = [this] {
