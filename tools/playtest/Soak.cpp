@@ -463,13 +463,17 @@ private:
     /// Whatever panel is up gets an answer that carries on: a revival or the belt, a chore done or skipped, the
     /// next game after an ending.
     void AnswerPanels() {
-        // A catch counts once, at the first look that finds its panel, however many presses it takes to leave.
+        // He makes up his mind at the first look that finds a catch's panel, and it counts once, however many
+        // presses it takes. Enter revives, so giving up takes the button itself.
         if (const Look failed = LookFor("Revive"); failed.isShown) {
             if (failed.isNew) {
                 willRevive = Below(3) > 0;
+                isCatchAnswered = false;
+            }
+            if ((willRevive ? Press("Revive") : Try("click \"Give Up\"")) && !isCatchAnswered) {
+                isCatchAnswered = true;
                 (willRevive ? revivals : givenUp)++;
             }
-            Press(willRevive ? "Revive" : "Give Up");
         }
         // Half the time he gets on with the chore instead.
         if (Visible("Skip Chore") && Below(2)) Press("Skip Chore");
@@ -697,8 +701,8 @@ private:
     std::map<std::string, int> endings;
     /// The buttons that were on the screen at the last look for them.
     std::map<std::string, bool> shownAtLastLook;
-    /// What he chose at the catch whose panel is up.
-    bool willRevive = true;
+    /// What he chose at the catch whose panel is up, and whether it has been pressed.
+    bool willRevive = true, isCatchAnswered = true;
 };
 
 }  // namespace
