@@ -27,7 +27,7 @@ namespace tiptoe::playtest {
 namespace {
 
 constexpr int kDifficulties = 6;
-/// Every run begins with this long in the prank mode.
+/// Every run begins with this long in the prank mode, or longer until a prank has begun.
 constexpr float kPrankSeconds = 90;
 /// A run at least this long must have played every mode.
 constexpr float kEveryModeWithin = 8;
@@ -42,6 +42,13 @@ constexpr std::string_view kVeskAgain[] = {"Gone Again", "Over Roof Again", "Ves
 
 constexpr std::string_view kLanguages[] = {"English", "Russian", "German",   "French", "Spanish",   "Portuguese",
                                            "Hindi",   "Chinese", "Japanese", "Korean", "Indonesian"};
+
+/// The customisation's tabs that he dresses the child from, and how many things each holds.
+struct Wardrobe {
+    std::string_view tab, panel;
+    int items = 0;
+};
+constexpr Wardrobe kWardrobes[] = {{"Outfit", "Outfits", 6}, {"Trousers", "Trousers", 4}, {"Glasses", "Glasses", 4}};
 
 /// The panels that using something opens: the close button of each, and the keys in it to press at random.
 struct Panel {
@@ -232,13 +239,7 @@ public:
         const std::string child = Below(2) ? "Girl" : "Boy";
         if (Try("until visible \"Got It\" and no active \"Loading Overlay\" within 10")) Try("click \"Got It\"");
         Try(fmt::format("click \"{} Button\"", child));
-        for (const char* tab : {"Outfit", "Trousers", "Glasses"}) {
-            if (Try(fmt::format("click \"{} Tab Bar/{} Tab\"", child, tab)) &&
-                Try(fmt::format("click \"Item {}\"", Below(std::string_view(tab) == "Outfit" ? 6 : 4))) &&
-                Try("click Equip")) {
-                ++dressings;
-            }
-        }
+        for (const Wardrobe& wardrobe : kWardrobes) Dress(child, wardrobe);
         // The child's picture covers the way to the cards.
         Try("click Start");
         Try(fmt::format("until visible \"Card {}\" and no active \"Loading Overlay\" within 20", kCards[choice])) &&
@@ -286,9 +287,10 @@ public:
     /// From the main menu's prank button, the carousel and the prank room: taps on the parent, pranks and their
     /// props, the shop, coins for an ad, the other parent, the way back to the carousel, and Home to the menu.
     void PlayPranks() {
-        const float end = game.SecondsPlayed() + kPrankSeconds;
+        const float start = game.SecondsPlayed();
         Press("Ways/Prank");
-        while (game.SecondsPlayed() < end) {
+        // Until a prank has begun he stays on, for twice as long at the most.
+        while (game.SecondsPlayed() < start + (pranks ? kPrankSeconds : 2 * kPrankSeconds)) {
             if (Visible("Continue")) Press("Continue");
             if (Scenes::IsLoaded("MainMenu")) {
                 Press("Ways/Prank");
@@ -338,8 +340,14 @@ public:
             case 5:
             case 6:
             case 7: {
+                // Mostly one that he has, free or in stock; now and then one that sends him to the shop.
                 const List<PrankItem*> items = FindAll<PrankItem>();
-                if (!items.empty()) Prank(*items[Below(items.Count())]);
+                List<PrankItem*> inHand;
+                for (PrankItem* item : items) {
+                    if (item->Free || item->Quantity() > 0) inHand.push_back(item);
+                }
+                const List<PrankItem*>& choice = !inHand.empty() && Below(4) ? inHand : items;
+                if (!choice.empty()) Prank(*choice[Below(choice.Count())]);
                 break;
             }
             case 8:
@@ -350,6 +358,19 @@ public:
             case 11: Press(Below(2) ? "Dad Button" : "Mom Button"); break;
             case 12: Press(Below(3) ? "Back" : "Home"); break;
             default: Try(fmt::format("wait {}", 1 + Below(4)));
+        }
+    }
+
+    /// Opens a tab of the customisation, unless it is open already, and puts on one of its things. The one he has
+    /// on takes no second press, so he looks at a few.
+    void Dress(std::string_view child, const Wardrobe& wardrobe) {
+        const std::string panel = fmt::format("{} {}", child, wardrobe.panel);
+        if (!Try(fmt::format("click \"{} Tab Bar/{} Tab\"", child, wardrobe.tab)) && !Visible(panel)) return;
+        for (int looks = 0; looks < 3; ++looks) {
+            if (Try(fmt::format("click \"{}/Items/Item {}\"", panel, Below(wardrobe.items))) &&
+                Try(fmt::format("click \"{}/Equip\"", panel))) {
+                return void(++dressings);
+            }
         }
     }
 
