@@ -686,7 +686,10 @@ private:
     void CloseAds() {
         if (Visible("Close Ad") && Try("click \"Close Ad\"")) ++ads;
         if (Visible("Banner Tutorial Confirm")) Try("click \"Banner Tutorial Confirm\"");
-        if (Visible("Rating") && Try(Below(4) ? "click \"Rate Later\"" : "click \"Rate Now\"")) ++ratings;
+        if (Visible("Rating Dialog")) {
+            const char* answer = Below(4) ? "Rating Later" : Below(2) ? "Rating Decline" : "Rating Rate";
+            if (Try(fmt::format("click \"{}\"", answer))) ++ratings;
+        }
     }
 
     bool Try(const std::string& line) {
