@@ -20,7 +20,6 @@ allowed=(
     src/core/gameflow/GameManagerEndings.cpp
     src/core/gameflow/GameManagerEscapes.cpp
     src/core/gameflow/GameManagerModes.cpp
-    src/core/interactions/Interactable.cpp
     src/core/inventory/Item.cpp
     src/world/cutscenes/Timelines.cpp
     src/world/environment/MeshRendersController.cpp

@@ -2,10 +2,10 @@
 
 #include "characters/framework/PlayerState.h"
 #include "core/gameflow/GameManager.h"
+#include "core/services/TolvHaptics.h"
 #include "core/settings/DifficultyLevel.h"
 #include "engine/math/Random.h"
 #include "frontend/hud/UiManager.h"
-#include "monetisation/services/TolvHaptics.h"
 
 namespace tiptoe {
 namespace {

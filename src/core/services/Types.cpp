@@ -3,12 +3,13 @@
 #include "core/services/CallWithDelay.h"
 #include "core/services/ServicesBootstrapper.h"
 #include "core/services/SharedAudio.h"
+#include "core/services/TolvHaptics.h"
 #include "engine/describe/TypeRegistry.h"
 
 namespace tiptoe {
 
 void RegisterServicesTypes(TypeRegistry& types) {
-    types.Add<ServicesBootstrapper, CallWithDelay, KeepMe, GlobalAudioSource>();
+    types.Add<ServicesBootstrapper, CallWithDelay, KeepMe, GlobalAudioSource, TolvHaptics>();
 }
 
 }  // namespace tiptoe
