@@ -24,7 +24,6 @@ allowed=(
     src/world/cutscenes/Timelines.cpp
     src/world/environment/MeshRendersController.cpp
     src/world/events/Event_Trigger.cpp
-    src/world/props/ItemProps.cpp
     src/world/props/KnockingDoor.cpp
     src/world/props/RandomSpawn.cpp
     src/world/props/SmsManager.cpp

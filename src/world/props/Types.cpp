@@ -40,7 +40,6 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<TakeItemWithTag>();
     types.Add<ResetGlassShards>();
     types.Add<SpillWhenTurned>();
-    types.Add<MaterialToggleHandler>();
     types.Add<KnockingDoor>();
     types.Add<Kattle>();
     types.Add<RadioController>();
