@@ -21,7 +21,6 @@ allowed=(
     src/core/gameflow/GameManagerEscapes.cpp
     src/core/gameflow/GameManagerModes.cpp
     src/core/inventory/Item.cpp
-    src/world/cutscenes/Timelines.cpp
     src/world/environment/MeshRendersController.cpp
     src/world/events/Event_Trigger.cpp
     src/world/props/KnockingDoor.cpp
