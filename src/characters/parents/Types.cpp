@@ -2,6 +2,7 @@
 
 #include "characters/dad/Dad.h"
 #include "characters/framework/PlayerState.h"
+#include "characters/mom/KnockingDoor.h"
 #include "characters/mom/Mom.h"
 #include "characters/parents/NoiseEmitters.h"
 #include "engine/describe/TypeRegistry.h"
@@ -10,6 +11,7 @@ namespace tiptoe {
 
 void RegisterParentTypes(TypeRegistry& types) {
     types.Add<Mom, WayPointMom, Dad, WayPointDad, PlayerState>();
+    types.Add<KnockingDoor>();
     types.Add<InteractableForCheck, FindEvidenceWithTrigger>();
     types.Add<MadeLittleNoisePlace, DadMadeLittleNoise, MadeBigNoise, FP_Foots>();
 }

@@ -8,7 +8,6 @@
 #include "world/props/Fishing.h"
 #include "world/props/Furnishings.h"
 #include "world/props/ItemProps.h"
-#include "world/props/KnockingDoor.h"
 #include "world/props/Noisemakers.h"
 #include "world/props/RandomSpawn.h"
 #include "world/props/Reach.h"
@@ -40,7 +39,6 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<TakeItemWithTag>();
     types.Add<ResetGlassShards>();
     types.Add<SpillWhenTurned>();
-    types.Add<KnockingDoor>();
     types.Add<Kattle>();
     types.Add<RadioController>();
     types.Add<SteamController>();
