@@ -25,7 +25,6 @@ allowed=(
     src/world/events/Event_Trigger.cpp
     src/world/props/RandomSpawn.cpp
     src/world/props/SmsManager.cpp
-    src/world/props/Watchers.cpp
 )
 
 broken=0

@@ -5,6 +5,7 @@
 #include "characters/mom/KnockingDoor.h"
 #include "characters/mom/Mom.h"
 #include "characters/parents/NoiseEmitters.h"
+#include "characters/parents/WatchedByParent.h"
 #include "engine/describe/TypeRegistry.h"
 
 namespace tiptoe {
@@ -13,6 +14,8 @@ void RegisterParentTypes(TypeRegistry& types) {
     types.Add<Mom, WayPointMom, Dad, WayPointDad, PlayerState>();
     types.Add<KnockingDoor>();
     types.Add<InteractableForCheck, FindEvidenceWithTrigger>();
+    types.Add<DetectActiveInteractable, DetectActiveInteractableHose, DetectActiveDoorStoreroom>();
+    types.Add<DetectActiveInteractableTrunk>();
     types.Add<MadeLittleNoisePlace, DadMadeLittleNoise, MadeBigNoise, FP_Foots>();
 }
 

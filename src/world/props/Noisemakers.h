@@ -5,7 +5,7 @@
 
 namespace tiptoe {
 
-class DetectActiveInteractable;
+class WatchedInteractable;
 class Interactable;
 class MeshRenderer;
 
@@ -56,7 +56,7 @@ private:
     Ref<AudioSource> audioSource;
     /// Open while it plays.
     Ref<Interactable> evidence;
-    Ref<DetectActiveInteractable> detectDad;
+    Ref<WatchedInteractable> detectDad;
 };
 
 /// The key rattles when the vase is moved.

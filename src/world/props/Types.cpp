@@ -15,7 +15,6 @@
 #include "world/props/SmsManager.h"
 #include "world/props/SteamController.h"
 #include "world/props/WallClock.h"
-#include "world/props/Watchers.h"
 
 namespace tiptoe {
 
@@ -48,10 +47,6 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<LocalRandomSpawn>();
     types.Add<SafeColorLock>();
     types.Add<RubikCube>();
-    types.Add<DetectActiveInteractable>();
-    types.Add<DetectActiveInteractableHose>();
-    types.Add<DetectActiveDoorStoreroom>();
-    types.Add<DetectActiveInteractableTrunk>();
     types.Add<SmsManager, ScrollToBottom>();
     types.Add<Carryable>();
     types.Add<OutOfReach, KeepInReach>();
