@@ -5,9 +5,9 @@
 
 namespace tiptoe {
 
-class WatchedInteractable;
 class Interactable;
 class MeshRenderer;
+class WatchedInteractable;
 
 /// The loud noises of the house's props, each by the name of the place it is heard from. The mother listens.
 Event<std::string_view>& LoudNoises();
