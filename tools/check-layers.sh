@@ -23,7 +23,6 @@ allowed=(
     src/core/inventory/Item.cpp
     src/world/environment/MeshRendersController.cpp
     src/world/events/Event_Trigger.cpp
-    src/world/props/SmsManager.cpp
 )
 
 broken=0
