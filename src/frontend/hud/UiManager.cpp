@@ -18,6 +18,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "frontend/props/SceneProps.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/services/TolvLoading.h"
 #include "prank/CoinsManager.h"
@@ -104,6 +105,14 @@ void UiManager::OnCreate() {
     requests.focus.Add(this, &UiManager::Focus);
     requests.crouched.Add(this, &UiManager::IsCrouched);
     requests.interactable.Add(this, &UiManager::ToggleInteractBtn);
+    Zavaru::OnEndingDoor().Add(this, &UiManager::ClearForEndingDoor);
+    Zavaru::OnLedOut().Add(this, &UiManager::Complete);
+}
+
+// The friend takes over: what belongs to the game leaves the screen.
+void UiManager::ClearForEndingDoor() {
+    if (GameManager::instance && GameManager::instance->TurnOffThings)
+        GameManager::instance->TurnOffThings->AllSkinsRendersOff();
 }
 
 void UiManager::OnStart() {
