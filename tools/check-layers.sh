@@ -12,7 +12,6 @@ order=(core monetisation world characters minigame prank frontend)
 allowed=(
     src/characters/dad/DadPunishments.cpp
     src/characters/mom/MomPunishments.cpp
-    src/characters/parents/CatchStates.cpp
     src/characters/parents/PunishmentState.cpp
     src/core/gameflow/FP_Mode.cpp
     src/core/gameflow/GameManager.cpp

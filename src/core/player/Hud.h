@@ -12,6 +12,8 @@ struct Requests {
     Event<bool> crouched;
     /// Something within reach can be used.
     Event<bool> interactable;
+    /// No panel may stay open, as while a parent holds the child.
+    Event<> closePanels;
 };
 
 /// The run's requests, for the HUD to listen to.
@@ -20,5 +22,6 @@ Requests& Listen();
 inline void Focus(bool focusing) { Listen().focus.Raise(focusing); }
 inline void ShowCrouched(bool crouched) { Listen().crouched.Raise(crouched); }
 inline void ShowInteractable(bool shown) { Listen().interactable.Raise(shown); }
+inline void ClosePanels() { Listen().closePanels.Raise(); }
 
 }  // namespace tiptoe::Hud

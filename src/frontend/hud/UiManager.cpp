@@ -105,8 +105,15 @@ void UiManager::OnCreate() {
     requests.focus.Add(this, &UiManager::Focus);
     requests.crouched.Add(this, &UiManager::IsCrouched);
     requests.interactable.Add(this, &UiManager::ToggleInteractBtn);
+    requests.closePanels.Add(this, &UiManager::CloseRegister);
     Zavaru::OnEndingDoor().Add(this, &UiManager::ClearForEndingDoor);
     Zavaru::OnLedOut().Add(this, &UiManager::Complete);
+}
+
+void UiManager::CloseRegister() {
+    for (const Ref<Object>& panel : Register) {
+        if (panel && panel->IsActive()) panel->SetActive(false);
+    }
 }
 
 // The friend takes over: what belongs to the game leaves the screen.

@@ -128,6 +128,7 @@ private:
     void DisbaleEnableButtonsOnCall();
     void SwitchVolumes(bool on);
     void StopPlayWith(Object& panel);
+    void CloseRegister();
     void ClearForEndingDoor();
     void RestoreLitter();
     void OpenMenu(Object& menu);
