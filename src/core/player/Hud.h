@@ -2,8 +2,8 @@
 
 #include "engine/base/Event.h"
 
-/// The door from the player's code to the HUD, which lies above it. Each request goes to the HUD of the scene, which
-/// listens from its creation on; with none, a request does nothing.
+/// The door to the HUD from the code below it, the player's and the characters'. Each request goes to the HUD of the
+/// scene, which listens from its creation on; with none, a request does nothing.
 namespace tiptoe::Hud {
 
 struct Requests {
