@@ -10,7 +10,6 @@ order=(core monetisation world characters minigame prank frontend)
 # The source files that may include from a higher folder, because the game's flow must reach everything from there.
 # This list only ever shrinks: new code raises an event or goes through a facade instead.
 allowed=(
-    src/characters/dad/DadPunishments.cpp
     src/characters/mom/MomPunishments.cpp
     src/characters/parents/PunishmentState.cpp
     src/core/gameflow/FP_Mode.cpp

@@ -14,6 +14,10 @@ struct Requests {
     Event<bool> interactable;
     /// No panel may stay open, as while a parent holds the child.
     Event<> closePanels;
+    /// The power buttons are shown, or hidden as while a punishment runs.
+    Event<bool> powerButtons;
+    /// Every power in use comes to its end.
+    Event<> endPowers;
 };
 
 /// The run's requests, for the HUD to listen to.
@@ -23,5 +27,7 @@ inline void Focus(bool focusing) { Listen().focus.Raise(focusing); }
 inline void ShowCrouched(bool crouched) { Listen().crouched.Raise(crouched); }
 inline void ShowInteractable(bool shown) { Listen().interactable.Raise(shown); }
 inline void ClosePanels() { Listen().closePanels.Raise(); }
+inline void ShowPowerButtons(bool shown) { Listen().powerButtons.Raise(shown); }
+inline void EndPowers() { Listen().endPowers.Raise(); }
 
 }  // namespace tiptoe::Hud

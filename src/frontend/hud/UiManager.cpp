@@ -106,6 +106,8 @@ void UiManager::OnCreate() {
     requests.crouched.Add(this, &UiManager::IsCrouched);
     requests.interactable.Add(this, &UiManager::ToggleInteractBtn);
     requests.closePanels.Add(this, &UiManager::CloseRegister);
+    requests.powerButtons.Add(this, &UiManager::EnableDisablePowerButns);
+    requests.endPowers.Add(this, &UiManager::EndPowers);
     Zavaru::OnEndingDoor().Add(this, &UiManager::ClearForEndingDoor);
     Zavaru::OnLedOut().Add(this, &UiManager::Complete);
 }
