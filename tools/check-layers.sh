@@ -16,7 +16,6 @@ allowed=(
     src/core/gameflow/GameManager.cpp
     src/core/gameflow/GameManagerEndings.cpp
     src/core/gameflow/GameManagerEscapes.cpp
-    src/core/gameflow/GameManagerModes.cpp
     src/core/inventory/Item.cpp
     src/world/environment/MeshRendersController.cpp
     src/world/events/Event_Trigger.cpp

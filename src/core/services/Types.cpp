@@ -1,5 +1,6 @@
 #include "core/services/Types.h"
 
+#include "core/services/Audio_Pause.h"
 #include "core/services/CallWithDelay.h"
 #include "core/services/ServicesBootstrapper.h"
 #include "core/services/SharedAudio.h"
@@ -9,7 +10,7 @@
 namespace tiptoe {
 
 void RegisterServicesTypes(TypeRegistry& types) {
-    types.Add<ServicesBootstrapper, CallWithDelay, KeepMe, GlobalAudioSource, TolvHaptics>();
+    types.Add<ServicesBootstrapper, CallWithDelay, KeepMe, GlobalAudioSource, TolvHaptics, Audio_Pause>();
 }
 
 }  // namespace tiptoe
