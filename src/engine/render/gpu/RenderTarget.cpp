@@ -32,10 +32,12 @@ void RenderTarget::Bind(Texture& texture) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
 }
 
-void RenderTarget::Present() {
+void RenderTarget::Present(int toWidth, int toHeight) {
     const KeepFramebuffer keep;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const bool stretched = toWidth != width || toHeight != height;
+    glBlitFramebuffer(0, 0, width, height, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
+                      stretched ? GL_LINEAR : GL_NEAREST);
 }
 
 KeepFramebuffer::KeepFramebuffer() {

@@ -14,8 +14,8 @@ public:
     /// Draws into a colour buffer of its own. With 0 samples there is no multisampling.
     void Bind(int width, int height, int samples = 0);
     void Bind(Texture& texture);
-    /// Copies its picture into the bound framebuffer.
-    void Present();
+    /// Copies its picture into the bound framebuffer, stretched to `toWidth` by `toHeight` there.
+    void Present(int toWidth, int toHeight);
 
 private:
     void Prepare(int width, int height, int samples);
