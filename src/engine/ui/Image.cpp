@@ -88,7 +88,6 @@ void Image::PaintBox(Painter& painter, Area area) const {
     // Sinking has moved everything down; the foot of the lip stays where it was.
     const float sunk = lip > 0 && Owner().Get<Control>() ? std::min(Frame().sink, lip) : 0;
     area.low.y += sunk;
-    painter.Beneath(true);
     if (shadow > 0) {
         // The shadow fades sooner than the box, through which it would show as a stain.
         const Color shade = Theme::kShadow.WithAlpha(Theme::kShadow.a * top.a * top.a * Frame().alpha * Frame().alpha);
@@ -99,7 +98,6 @@ void Image::PaintBox(Painter& painter, Area area) const {
         painter.Fill({foot, radius, (border > 0 ? borderColor.WithAlpha(top.a) : bottom) * kLipShade});
         area.low.y += lip - sunk;
     }
-    painter.Beneath(false);
     painter.Fill({area, radius, top, bottom, sprite && sprite->HasPicture() ? sprite->GetTexture().Get() : nullptr});
     painter.Stroke({area, radius, borderColor}, border);
 }

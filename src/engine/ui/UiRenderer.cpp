@@ -26,12 +26,11 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in float edge;
-layout(location = 4) in float layer;
 out vec2 vUv;
 out vec4 vColor;
 flat out float vEdge;
 void main() {
-    gl_Position = toClip * vec4(position, layer, 1.0);
+    gl_Position = toClip * vec4(position, 0.0, 1.0);
     vUv = uv;
     vColor = color;
     vEdge = edge;
@@ -60,19 +59,16 @@ void main() {
     result = vColor * vec4(texel.rgb * texel.a, texel.a);
 })";
 
-constexpr const char* kCoverShader = R"(
-out vec4 result;
-void main() { result = vec4(0.0); })";
-
 /// Canvases in the world that are smaller than this share of their distance are not worth drawing.
 constexpr float kLeastApparentSize = 0.008f;
 
 using Vertex = DrawList::Vertex;
 
-/// On the screen each element lies a step above the one painted before it, and the opaque part of an element, its
-/// cover, a quarter step below it, over what lies beneath the element itself. What a cover hides fails the depth
-/// test there, and a software driver, which pays for every pixel, does not paint it.
-constexpr float kLayerStep = 1.f / 16384, kCoverDrop = kLayerStep / 4, kBeneathDrop = kLayerStep / 2;
+/// The opaque part of an element on the screen, and its place in the order in which they are painted.
+struct Cover {
+    int order;
+    Area area;
+};
 
 class UiRenderer {
 public:
@@ -80,47 +76,86 @@ public:
     void DrawWorld(const Camera& camera, const Mat4& viewProjection);
 
 private:
-    enum class Depth { OfTheWorld, OfTheLayers };
-
-    void Paint(const Canvas& canvas, bool layered);
+    void Paint(const Canvas& canvas);
+    void FindCovers();
+    /// The largest opaque part of a later element that hides at least a quarter of this one, if any.
+    const Area* CoverOver(int order, const Area& bounds) const;
     void PaintLabels();
     void BindAtlas();
-    void AddCovers();
-    void Flush(const Mat4& toClip, Depth depth);
+    void Flush(const Mat4& toClip, bool depthTested);
 
     Atlas atlas;
     Painter painter{atlas};
     std::vector<TextBlock> labelBlocks;
     std::vector<std::pair<float, const Canvas*>> farthestFirst;
     std::vector<std::uint32_t> indices;
-    /// Of the screen's picture: the layer of the next element, and the opaque parts of those painted so far.
-    float nextLayer = 0;
-    std::vector<std::pair<Area, float>> opaqueParts;
-    std::vector<Vertex> covers;
+    /// Of the screen's elements, in the order in which they are painted.
+    std::vector<Cover> covers;
+    int nextOrder = 0;
 
     Shader shapeShader{kVertexShader, kShapeShader}, pictureShader{kVertexShader, kPictureShader};
-    Shader coverShader{kVertexShader, kCoverShader};
     GpuHandle atlasTexture{GpuKind::Texture};
     GpuMesh mesh{sizeof(Vertex),
                  {{VertexAttribute::Float, 2, offsetof(Vertex, position)},
                   {VertexAttribute::Float, 2, offsetof(Vertex, uv)},
                   {VertexAttribute::Float, 4, offsetof(Vertex, color)},
-                  {VertexAttribute::Float, 1, offsetof(Vertex, edge)},
-                  {VertexAttribute::Float, 1, offsetof(Vertex, layer)}}};
+                  {VertexAttribute::Float, 1, offsetof(Vertex, edge)}}};
 };
 
-void UiRenderer::Paint(const Canvas& canvas, bool layered) {
+void UiRenderer::FindCovers() {
+    covers.clear();
+    int order = 0;
+    for (const Canvas* canvas : PerRun<Stage>().Canvases()) {
+        if (canvas->IsInWorld()) continue;
+        for (const UiElement* element : canvas->Elements()) {
+            if (const std::optional<Area> area = Ui::OpaqueOnScreen(*element)) covers.push_back({order, *area});
+            ++order;
+        }
+    }
+    nextOrder = 0;
+}
+
+const Area* UiRenderer::CoverOver(int order, const Area& bounds) const {
+    const auto size = [](const Area& area) { return area.IsEmpty() ? 0 : area.Size().x * area.Size().y; };
+    const Area* largest = nullptr;
+    float most = size(bounds) / 4;
+    for (const Cover& cover : covers) {
+        const float hidden = size(cover.area.Within(bounds));
+        if (cover.order > order && hidden >= most && hidden > 0) {
+            largest = &cover.area;
+            most = hidden;
+        }
+    }
+    return largest;
+}
+
+void UiRenderer::Paint(const Canvas& canvas) {
+    const bool onScreen = !canvas.IsInWorld();
     for (UiElement* element : canvas.Elements()) {
+        const int order = onScreen ? nextOrder++ : 0;
         const UiFrame& frame = element->Frame();
         if (frame.alpha <= 0 || frame.placement.IsCollapsed()) continue;
         if (frame.clip && frame.clip->Within(frame.placement.Bounds(frame.area)).IsEmpty()) continue;
         const Placement sunk = frame.placement * Placement{.origin = {0, -frame.sink}};
-        const float layer = layered ? nextLayer = std::min(nextLayer + kLayerStep, 1.f) : 0;
-        painter.Use({sunk, frame.clip, frame.alpha, frame.light, layer, layered ? layer - kBeneathDrop : 0});
-        element->Paint(painter);
-        if (!layered) continue;
-        if (const std::optional<Area> opaque = Ui::OpaqueOnScreen(*element)) {
-            opaqueParts.emplace_back(*opaque, layer - kCoverDrop);
+        const Area bounds = sunk.Bounds(frame.area);
+        const Area* cover = onScreen ? CoverOver(order, frame.clip ? frame.clip->Within(bounds) : bounds) : nullptr;
+        if (!cover) {
+            painter.Use({sunk, frame.clip, frame.alpha, frame.light});
+            element->Paint(painter);
+            continue;
+        }
+        // What a later element hides wholly is not painted: a software driver pays for every pixel. The element is
+        // painted in the bands below, above, left and right of the cover.
+        const Area clip = frame.clip.value_or(Area{Vec2(-kInfinity), Vec2(kInfinity)}), c = *cover;
+        for (const Area band : {Area{clip.low, {clip.high.x, std::min(clip.high.y, c.low.y)}},
+                                Area{{clip.low.x, std::max(clip.low.y, c.high.y)}, clip.high},
+                                Area{{clip.low.x, std::max(clip.low.y, c.low.y)},
+                                     {std::min(clip.high.x, c.low.x), std::min(clip.high.y, c.high.y)}},
+                                Area{{std::max(clip.low.x, c.high.x), std::max(clip.low.y, c.low.y)},
+                                     {clip.high.x, std::min(clip.high.y, c.high.y)}}}) {
+            if (band.IsEmpty()) continue;
+            painter.Use({sunk, band, frame.alpha, frame.light});
+            element->Paint(painter);
         }
     }
 }
@@ -128,7 +163,7 @@ void UiRenderer::Paint(const Canvas& canvas, bool layered) {
 void UiRenderer::PaintLabels() {
     const auto labels = PerRun<Labels>().Current();
     if (labelBlocks.size() < labels.size()) labelBlocks.resize(labels.size());
-    painter.Use({.layer = 1});
+    painter.Use({});
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const auto& [area, text, style] = labels[i];
         labelBlocks[i].Set(text, {.size = std::max(1.f, style.size), .shrink = 1, .align = style.align, .wrap = false});
@@ -153,53 +188,20 @@ void UiRenderer::BindAtlas() {
     }
 }
 
-void UiRenderer::AddCovers() {
-    covers.clear();
-    for (auto part = opaqueParts.begin(); part != opaqueParts.end(); ++part) {
-        const auto& [area, layer] = *part;
-        // A later cover over all of it hides all that it would.
-        const auto over = [&](const auto& later) {
-            return later.first.Contains(area.low) && later.first.Contains(area.high);
-        };
-        if (std::any_of(part + 1, opaqueParts.end(), over)) continue;
-        const auto corner = [&](float x, float y) { return Vertex{{x, y}, {}, {}, 0, layer}; };
-        const Vertex low = corner(area.low.x, area.low.y), high = corner(area.high.x, area.high.y);
-        covers.insert(covers.end(),
-                      {low, corner(area.high.x, area.low.y), high, low, high, corner(area.low.x, area.high.y)});
-    }
-}
-
-void UiRenderer::Flush(const Mat4& toClip, Depth depth) {
+void UiRenderer::Flush(const Mat4& toClip, bool depthTested) {
     const DrawList& list = painter.List();
     if (list.vertices.empty()) return;
-    if (depth != Depth::OfTheLayers) covers.clear();
-    const std::size_t count = list.vertices.size() + covers.size();
-    if (!mesh.Exists() || indices.size() < count) {
-        indices.resize(2 * count);
+    if (!mesh.Exists() || indices.size() < list.vertices.size()) {
+        indices.resize(2 * list.vertices.size());
         std::iota(indices.begin(), indices.end(), 0);
         mesh.SetIndices(indices);
     }
-    mesh.SetVertices(nullptr, count);
-    mesh.ReplaceVertices(0, list.vertices.data(), list.vertices.size());
-    mesh.ReplaceVertices(list.vertices.size(), covers.data(), covers.size());
+    mesh.SetVertices(list.vertices.data(), list.vertices.size());
 
+    (depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
-    // Without opaque parts there is nothing for the layers to hide.
-    (depth == Depth::OfTheWorld || !covers.empty() ? glEnable : glDisable)(GL_DEPTH_TEST);
-    if (!covers.empty()) {
-        // The opaque parts go into the depth buffer first, each at its own element's layer.
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_TRUE);
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glDisable(GL_BLEND);
-        coverShader.Use();
-        coverShader.Set("toClip", toClip);
-        mesh.Draw(list.vertices.size(), covers.size());
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    }
-    glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const DrawList::Batch& batch : list.batches) {
@@ -222,16 +224,14 @@ void UiRenderer::Flush(const Mat4& toClip, Depth depth) {
 
 void UiRenderer::DrawScreen() {
     atlas.ClearIfFull();
-    nextLayer = 0;
-    opaqueParts.clear();
+    FindCovers();
     for (const Canvas* canvas : PerRun<Stage>().Canvases()) {
-        if (!canvas->IsInWorld()) Paint(*canvas, true);
+        if (!canvas->IsInWorld()) Paint(*canvas);
     }
     PaintLabels();
-    AddCovers();
     const Device& device = Device::Current();
     glViewport(0, 0, device.screenWidth, device.screenHeight);
-    Flush(glm::ortho(0.f, float(device.screenWidth), 0.f, float(device.screenHeight), -1.f, 1.f), Depth::OfTheLayers);
+    Flush(glm::ortho(0.f, float(device.screenWidth), 0.f, float(device.screenHeight)), false);
 }
 
 void UiRenderer::DrawWorld(const Camera& camera, const Mat4& viewProjection) {
@@ -245,8 +245,8 @@ void UiRenderer::DrawWorld(const Camera& camera, const Mat4& viewProjection) {
     }
     std::ranges::sort(farthestFirst);
     for (const auto& [order, canvas] : farthestFirst) {
-        Paint(*canvas, false);
-        Flush(viewProjection * canvas->WorldMatrix(), Depth::OfTheWorld);
+        Paint(*canvas);
+        Flush(viewProjection * canvas->WorldMatrix(), true);
     }
 }
 

@@ -15,7 +15,7 @@ Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
 
 DrawList::Vertex Between(const DrawList::Vertex& a, const DrawList::Vertex& b, float share) {
     return {glm::mix(a.position, b.position, share), glm::mix(a.uv, b.uv, share), glm::mix(a.color, b.color, share),
-            a.edge, a.layer};
+            a.edge};
 }
 
 float RadiusOf(const RoundedBox& box) { return std::min({box.radius, box.area.Size().x / 2, box.area.Size().y / 2}); }
@@ -29,7 +29,6 @@ void Painter::Clear() {
 
 void Painter::Use(const State& next) {
     state = next;
-    isBeneath = false;
     pixel = 1 / std::sqrt(std::abs(glm::determinant(state.placement.axes)));
     planes.clear();
     if (!state.clip) return;
@@ -47,8 +46,7 @@ void Painter::Uncut() { planes.resize(state.clip ? kClipPlanes : 0); }
 
 DrawList::Vertex Painter::VertexAt(Vec2 point, Vec2 uv, Vec4 color, float edge) const {
     const Vec3 lit = glm::mix(Vec3(color), Vec3(state.light > 0 ? 1 : 0), std::abs(state.light));
-    return {state.placement.Apply(point), uv, Vec4(lit, 1) * std::clamp(color.w * state.alpha, 0.0f, 1.0f), edge,
-            isBeneath ? state.beneathLayer : state.layer};
+    return {state.placement.Apply(point), uv, Vec4(lit, 1) * std::clamp(color.w * state.alpha, 0.0f, 1.0f), edge};
 }
 
 Painter::Contour Painter::Trace(const RoundedBox& box, float inset, float opacity) const {

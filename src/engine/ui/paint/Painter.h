@@ -17,9 +17,8 @@ class Texture;
 struct DrawList {
     struct Vertex {
         Vec2 position, uv;
-        Vec4 color;   ///< Multiplied by its alpha.
-        float edge;   ///< Texels by which a distance field's shape is grown.
-        float layer;  ///< Its place in the stack of what is painted on the screen; later ones lie higher.
+        Vec4 color;  ///< Multiplied by its alpha.
+        float edge;  ///< Texels by which a distance field's shape is grown.
     };
     /// Triangles that share a picture; without one they read the atlas.
     struct Batch {
@@ -48,8 +47,6 @@ public:
         std::optional<Area> clip;  ///< In the canvas's space.
         float alpha = 1;
         float light = 0;  ///< Towards white above 0, towards black below.
-        /// Where it lies in the stack of what is painted on the screen, and where what lies beneath it does.
-        float layer = 0, beneathLayer = 0;
     };
 
     explicit Painter(Atlas& atlas) : atlas(atlas) {}
@@ -59,9 +56,6 @@ public:
     /// Until the next `Use` or `Uncut`, keeps only what lies to the left of the line through two points.
     void Cut(Vec2 from, Vec2 to);
     void Uncut();
-    /// Until it is called again with false, what is painted lies beneath the element's own opaque part, which can
-    /// hide it: a shadow, or the foot of a box.
-    void Beneath(bool beneath) { isBeneath = beneath; }
 
     /// `blur` widens the soft edge, for shadows.
     void Fill(const RoundedBox& box, float blur = 0);
@@ -96,7 +90,6 @@ private:
     Atlas& atlas;
     DrawList list;
     State state;
-    bool isBeneath = false;
     float pixel = 1;  ///< The size of one pixel in the current space.
     std::vector<HalfPlane> planes;
     std::vector<DrawList::Vertex> polygon, scratch;
