@@ -22,7 +22,7 @@ struct WorldRenderer::Tools {
 
     Studio studio;
     RenderTarget multisampled, resolved;
-    std::map<std::pair<int, int>, RenderTarget> targetsBySize, smallerBySize;
+    std::map<std::pair<int, int>, RenderTarget> targetsBySize;
     /// The running cameras, by depth.
     std::vector<const Camera*> cameras;
 };
@@ -36,17 +36,9 @@ void WorldRenderer::Tools::DrawTextures() {
         if (!camera->targetTexture) continue;
         const KeepFramebuffer keep;
         Texture& texture = *camera->targetTexture;
-        const std::pair full(texture.Width(), texture.Height()), drawn = DrawnSize(full.first, full.second);
-        if (drawn == full) {
-            targetsBySize[full].Bind(texture);
-            CameraPass::Current().Draw(studio, *camera, camera->PixelSize());
-            continue;
-        }
-        RenderTarget& smaller = smallerBySize[drawn];
-        smaller.Bind(drawn.first, drawn.second);
-        CameraPass::Current().Draw(studio, *camera, Vec2(drawn.first, drawn.second));
-        targetsBySize[full].Bind(texture);
-        smaller.Present(full.first, full.second);
+        const auto [width, height] = DrawnSize(texture.Width(), texture.Height());
+        targetsBySize[{width, height}].Bind(texture, width, height);
+        CameraPass::Current().Draw(studio, *camera, Vec2(width, height));
     }
     std::erase_if(cameras, [](const Camera* camera) { return bool(camera->targetTexture); });
 }

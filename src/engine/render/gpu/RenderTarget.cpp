@@ -28,9 +28,9 @@ void RenderTarget::Bind(int newWidth, int newHeight, int newSamples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.Name());
 }
 
-void RenderTarget::Bind(Texture& texture) {
-    const GLuint name = texture.GlNameForDrawing();
-    Prepare(texture.Width(), texture.Height(), 0);
+void RenderTarget::Bind(Texture& texture, int drawnWidth, int drawnHeight) {
+    const GLuint name = texture.GlNameForDrawing(drawnWidth, drawnHeight);
+    Prepare(drawnWidth, drawnHeight, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
 }
 
