@@ -253,6 +253,27 @@ TEST_F(Drawing, LampsAndSunKeepToTheirSideOfARoomsBox) {
     }
 }
 
+TEST_F(Drawing, TheLowestQualityLeavesOutSmallThingsInARoomThatTheEyeIsNotIn) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, 1, -12], Camera: {background: Color}}
+- {name: Room, position: [1, 1, 0], RoomLighting: {size: [4, 2, 4]}}
+- {name: Cup, position: [1, 1, 0], MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{box: .5}]}}
+- {name: Stone, position: [-1, 1, -1], MeshRenderer: {material: {color: [0, 1, 0], unlit: true}, parts: [{box: .5}]}}
+- {name: Wall, position: [1, 1, 1.9], MeshRenderer: {material: {color: [0, 0, 1], unlit: true}, parts: [{box: [3, 2, .1]}]}}
+)");
+    for (const int quality : {RenderSettings::kHigh, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = quality;
+        Draw();
+        EXPECT_EQ(Count(kRed) > 0, quality == RenderSettings::kHigh) << quality;
+        EXPECT_GT(Count(kGreen), 0) << "outdoors, as small " << quality;
+        EXPECT_GT(Count(kBlue), 0) << "in the room, but large " << quality;
+    }
+    // From inside the room it shows.
+    run["Eye"].SetPosition({1, 1, -1.5f});
+    Draw();
+    EXPECT_GT(Count(kRed), 0);
+}
+
 // Both are left out of the shaders when nothing asks for them.
 TEST_F(Drawing, AGradedPictureIsTintedAndVignettedAndANightSkyHasStars) {
     run.OpenText(R"(
