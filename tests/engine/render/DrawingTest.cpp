@@ -83,13 +83,13 @@ TEST_F(Drawing, NothingIsDrawnWhereTheInterfaceHidesTheScreen) {
         renderer.Draw(kWidth, kHeight, {&hidden, 1});
         picture = ReadScreen(kWidth, kHeight);
     };
-    // Wholly hidden, the box is left out: only the hidden part is drawn, into the depth alone.
+    // Wholly hidden, the box is left out: only the depth of the hidden part is cleared.
     draw({box - 40.f, box + 40.f});
-    EXPECT_EQ(DrawCounts::Current().triangles, 2);
+    EXPECT_EQ(DrawCounts::Current().triangles, 0);
     EXPECT_EQ(Count(kRed), 0);
     // Half hidden, it shows beside the hidden part and not within it.
     draw({box, box + 60.f});
-    EXPECT_GT(DrawCounts::Current().triangles, 2);
+    EXPECT_GT(DrawCounts::Current().triangles, 0);
     const auto at = [&](Vec2 point) { return Vec3(picture.Get(int(point.x), kHeight - 1 - int(point.y))); };
     EXPECT_THAT(at(box - 5.f), IsNear(kRed, 0.1f));
     EXPECT_THAT(at(box + 5.f), IsNear(kNothing, 0.1f));
