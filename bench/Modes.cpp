@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "minigame/game/VeskGameController.h"
+#include "minigame/game/VeskHelpers.h"
 #include "world/props/Computer.h"
 
 namespace tiptoe {
@@ -74,7 +75,10 @@ bool StartComputerGame(Run& run) {
     Click("Vesk Play");
     Play(run, 2);
     Click("Vesk Start");
-    Play(run, 3);
+    // Play shows the picture show first, which keeps its cross for five seconds.
+    Play(run, VeskAds::kCloseAfter + 1);
+    Click("Vesk Ad Cross");
+    Play(run, 1);
     return VeskGameController::instance && VeskGameController::instance->IsInPlay();
 }
 

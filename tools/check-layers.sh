@@ -10,26 +10,15 @@ order=(core monetisation world characters minigame prank frontend)
 # The source files that may include from a higher folder, because the game's flow must reach everything from there.
 # This list only ever shrinks: new code raises an event or goes through a facade instead.
 allowed=(
-    src/characters/dad/DadPunishments.cpp
     src/characters/mom/MomPunishments.cpp
-    src/characters/others/ZavaruStates.cpp
-    src/characters/parents/CatchStates.cpp
     src/characters/parents/PunishmentState.cpp
     src/core/gameflow/FP_Mode.cpp
     src/core/gameflow/GameManager.cpp
     src/core/gameflow/GameManagerEndings.cpp
     src/core/gameflow/GameManagerEscapes.cpp
-    src/core/gameflow/GameManagerModes.cpp
-    src/core/interactions/Interactable.cpp
     src/core/inventory/Item.cpp
-    src/world/cutscenes/Timelines.cpp
     src/world/environment/MeshRendersController.cpp
     src/world/events/Event_Trigger.cpp
-    src/world/props/ItemProps.cpp
-    src/world/props/KnockingDoor.cpp
-    src/world/props/RandomSpawn.cpp
-    src/world/props/SmsManager.cpp
-    src/world/props/Watchers.cpp
 )
 
 broken=0

@@ -1,12 +1,12 @@
 #include "prank/ParentChoice.h"
 
+#include "core/services/TolvHaptics.h"
 #include "engine/animation/Animator.h"
 #include "engine/cinematics/VirtualCamera.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "monetisation/ads/AdsManager.h"
-#include "monetisation/services/TolvHaptics.h"
 #include "monetisation/services/TolvLoading.h"
 #include "prank/CoinsManager.h"
 #include "prank/Feedback.h"

@@ -7,6 +7,7 @@
 #include "core/interactions/Interactable.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Prefs.h"
+#include "frontend/hud/UiManager.h"
 #include "support/TestRun.h"
 
 namespace tiptoe {
@@ -121,6 +122,18 @@ TEST_F(ParentRules, TheCatchThatUsesUpTheAttemptsOfBothParentsEndsTheGame) {
         EXPECT_EQ(!mom.Owner().IsActive(), ends) << momsBefore << " + " << dadsBefore;
         EXPECT_EQ(mom.countPunishments, momsBefore + 1);
     }
+}
+
+// No panel of the HUD stays open, nor opens again, while she holds the child.
+TEST_F(ParentRules, ACatchKeepsThePanelsOfTheHudClosed) {
+    Object& panel = Object::Create("Open Panel");
+    UiManager::Instance->Register = {panel};
+    mom.Enter(Role::Catch);
+    run.Frames(2);
+    EXPECT_FALSE(panel.IsActive());
+    panel.SetActive(true);
+    run.Frames(2);
+    EXPECT_FALSE(panel.IsActive());
 }
 
 TEST_F(ParentRules, ASearchPassesOverAClosetThatStandsOpenAndOpensOneThatIsShut) {

@@ -1,10 +1,12 @@
 #include "frontend/hud/Power.h"
 
 #include "characters/dad/Dad.h"
+#include "characters/dad/DadPunishments.h"
 #include "characters/framework/AI_Vision.h"
 #include "characters/mom/Mom.h"
 #include "engine/render/Environment.h"
 #include "engine/ui/controls/Button.h"
+#include "frontend/hud/UiManager.h"
 #include "support/TestRun.h"
 
 namespace tiptoe {
@@ -46,6 +48,25 @@ TEST_F(PowerTest, InvisibilityLastsUntilItIsEnded) {
     EXPECT_EQ(run["Player"].Tag(), "Player");
     EXPECT_EQ(run.Get<PostProcessVolume>("Power Glow").weight, 0);
     EXPECT_FALSE(Dad::Instance()->vision->obstacleLayer == whileHidden);
+}
+
+// A punishment that may be skipped hides the power buttons; once the father's is over they are back, and the power
+// that was in use has ended.
+TEST_F(PowerTest, TheFathersPunishmentTakesThePowersAwayForItsTime) {
+    Object& button = run["Use Power"];
+    UiManager::Instance->PowerButtons = {button, run["Unseen"]};
+    run.Get<Power>("Unseen").StartUtilizingThePower();
+    run.Play(1);
+    ASSERT_EQ(run["Player"].Tag(), "Hidden");
+
+    Dad::Instance()->NextState(std::make_shared<DadPunishmentRunningState>());
+    run.Frames(2);
+    EXPECT_FALSE(button.IsActiveSelf());
+    EXPECT_EQ(run["Player"].Tag(), "Hidden");
+    PunishmentState::SkipCurrent();
+    run.Frames(2);
+    EXPECT_TRUE(button.IsActiveSelf());
+    EXPECT_EQ(run["Player"].Tag(), "Player");
 }
 
 TEST_F(PowerTest, TheFirstUseWaitsForItsTutorialToBeClosed) {

@@ -9,7 +9,6 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Find.h"
 #include "world/cutscenes/Animation_Controller.h"
-#include "world/props/SmsManager.h"
 
 namespace tiptoe {
 namespace {

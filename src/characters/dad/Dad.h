@@ -1,15 +1,15 @@
 #pragma once
 
 #include "characters/parents/Parent.h"
+#include "world/props/SmsManager.h"
 
 namespace tiptoe {
 
 class Mom;
-class SmsManager;
 class Animation_Controller;
 
 /// The father: he watches the match, reads his phone, goes to the toilet and minds the gate.
-class Dad : public ParentOf<Dad, Mom> {
+class Dad : public ParentOf<Dad, Mom>, public SmsReader {
 public:
     /// Places in `wayPoints`.
     enum Waypoint {
@@ -45,7 +45,7 @@ public:
     void CheckEvidencePlaceName(std::string_view namePlace) override;
     void CheckTeachesLessons() override;
     /// His phone has a message.
-    void CheckPhone();
+    void CheckPhone() override;
     /// He is done with the phone, and answers.
     void SendSms() const;
     void DrinkBeer();

@@ -6,8 +6,8 @@
 #include "core/interactions/Interactable.h"
 #include "core/player/FP_Body.h"
 #include "core/player/FP_Control.h"
+#include "core/player/Hud.h"
 #include "engine/render/Camera.h"
-#include "frontend/hud/UiManager.h"
 #include "monetisation/ads/AdsManager.h"
 
 namespace tiptoe {
@@ -46,8 +46,8 @@ void DadPunishmentRunningState::End() {
     Relief::Interrupt(self);
     AdsManager::Analytics("Dad Running Punishment Finished");
     if (!IsSkippable()) return;
-    UiManager::Instance->EnableDisablePowerButns(true);
-    UiManager::Instance->EndPowers();
+    Hud::ShowPowerButtons(true);
+    Hud::EndPowers();
 }
 
 Sequence DadPunishmentRunningState::StartCoroutine() {

@@ -2,6 +2,7 @@
 
 #include "core/interactions/Interactable.h"
 #include "core/player/FP_Control.h"
+#include "core/player/Hud.h"
 #include "engine/platform/Prefs.h"
 #include "frontend/hud/UiManager.h"
 #include "world/chores/Mess.h"
@@ -111,7 +112,7 @@ void MomPunishmentBroomState::Begin() {
     CleaningState::Begin();
     if (!IsSkippable()) return;
     Scatter<Garbage>(UiManager::Instance->ParentGarbage, 1);
-    UiManager::Instance->EndPowers();
+    Hud::EndPowers();
 }
 
 float MomPunishmentBroomState::Praise() {
@@ -141,7 +142,7 @@ void MomPunishmentMopState::Begin() {
 }
 
 void MomPunishmentMopState::End() {
-    if (IsSkippable() && Prefs::GetInt("Difficulty") != 0) UiManager::Instance->EnableDisablePowerButns(true);
+    if (IsSkippable() && Prefs::GetInt("Difficulty") != 0) Hud::ShowPowerButtons(true);
     CleaningState::End();
 }
 
@@ -164,7 +165,7 @@ void MomPunishmentToiletState::Begin() {
     ToiletPunishProgress::instance->progress = 0;
     ToiletPunishProgress::instance->SetEnabled(true);
     ChoreState::Begin();
-    if (IsSkippable()) UiManager::Instance->EndPowers();
+    if (IsSkippable()) Hud::EndPowers();
 }
 
 void MomPunishmentToiletState::End() {

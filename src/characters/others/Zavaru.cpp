@@ -31,6 +31,11 @@ Event<>& Zavaru::OnEndingDoor() {
     return event;
 }
 
+Event<>& Zavaru::OnLedOut() {
+    static Event<> event;
+    return event;
+}
+
 void Zavaru::OnCreate() {
     instance.Claim(*this);
     Walker::OnCreate();

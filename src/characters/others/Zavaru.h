@@ -36,6 +36,9 @@ public:
     /// Raised as he takes over in the door ending, before the player's controller goes: the house shows the player's
     /// own child running out with him, and looks through its camera.
     static Event<>& OnEndingDoor();
+    /// Raised once in the door ending, when he has all but reached the way out with the player's child: the game is
+    /// won.
+    static Event<>& OnLedOut();
 
     // What the game flow switches when the view passes to him.
     Ref<Camera> fpCamera;

@@ -5,6 +5,7 @@
 #include "characters/framework/PhraseManager.h"
 #include "core/gameflow/GameManager.h"
 #include "core/player/FP_Control.h"
+#include "core/player/Hud.h"
 #include "core/settings/DifficultyLevel.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -13,8 +14,6 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "frontend/hud/UiManager.h"
-#include "frontend/props/SceneProps.h"
 #include "world/events/EventMaganger.h"
 
 namespace tiptoe {
@@ -42,10 +41,6 @@ bool IsAlmostNewYear(const DateTime& now) {
 }
 
 float PauseAfterGreeting() { return Random::Range(50.f, 60.f); }
-
-void FocusHud() {
-    if (UiManager::Instance) UiManager::Instance->Focus(true);
-}
 
 }  // namespace
 
@@ -126,8 +121,7 @@ void ZavaruEndingDoorState::OnEnter() {
     game.controller->Owner().SetActive(false);
     Log::Info("EndingDoor Enter");
     zavaru->StartStateCoroutine(RunToExit());
-    FocusHud();
-    if (UiManager::Instance && game.TurnOffThings) game.TurnOffThings->AllSkinsRendersOff();
+    Hud::Focus(true);
 }
 
 Sequence ZavaruEndingDoorState::RunToExit() {
@@ -146,13 +140,13 @@ Sequence ZavaruEndingDoorState::RunToExit() {
     co_await Seconds(3);
     zavaru->SetPace(2, 1);
     zavaru->anim->SetBool("Runaway", false);
-    FocusHud();
+    Hud::Focus(true);
 }
 
 void ZavaruEndingDoorState::OnUpdate() {
     zavaru->lookAt->LookAtOff();
     const float distance = zavaru->DistanceTo(*zavaru->currentWayPoint);
-    if (distance < kCompleteWithin && !std::exchange(isEnded, true)) UiManager::Instance->Complete();
+    if (distance < kCompleteWithin && !std::exchange(isEnded, true)) Zavaru::OnLedOut().Raise();
     if (distance < Walker::kArrivedWithin) zavaru->StopAgent();
 }
 

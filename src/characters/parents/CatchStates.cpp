@@ -2,10 +2,10 @@
 
 #include "characters/framework/PlayerState.h"
 #include "core/gameflow/GameManager.h"
+#include "core/player/Hud.h"
+#include "core/services/TolvHaptics.h"
 #include "core/settings/DifficultyLevel.h"
 #include "engine/math/Random.h"
-#include "frontend/hud/UiManager.h"
-#include "monetisation/services/TolvHaptics.h"
 
 namespace tiptoe {
 namespace {
@@ -33,11 +33,7 @@ void CatchState::End() {
     TolvHaptics::Stop();
 }
 
-void CatchState::OnUpdate() {
-    for (const Ref<Object>& panel : UiManager::Instance->Register) {
-        if (panel && panel->IsActive()) panel->SetActive(false);
-    }
-}
+void CatchState::OnUpdate() { Hud::ClosePanels(); }
 
 void CatchState::Gloat() {
     if (!parent.isPlayerTeachesLessons) parent.Say("Catch");

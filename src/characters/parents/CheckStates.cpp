@@ -2,10 +2,10 @@
 
 #include "characters/framework/PhraseManager.h"
 #include "characters/framework/PlayerState.h"
+#include "core/services/TolvHaptics.h"
 #include "core/settings/DifficultyLevel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Random.h"
-#include "monetisation/services/TolvHaptics.h"
 
 namespace tiptoe {
 namespace {

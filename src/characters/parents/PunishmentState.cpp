@@ -4,6 +4,7 @@
 #include "characters/framework/PlayerState.h"
 #include "characters/mom/Mom.h"
 #include "core/player/FP_Control.h"
+#include "core/player/Hud.h"
 #include "engine/ui/controls/Slider.h"
 #include "frontend/hud/UiManager.h"
 #include "monetisation/ads/AdsManager.h"
@@ -14,7 +15,7 @@ void PunishmentState::Begin() {
     UiManager& hud = *UiManager::Instance;
     if (IsSkippable()) {
         ShowProgress(0);
-        hud.EnableDisablePowerButns(false);
+        Hud::ShowPowerButtons(false);
         hud.PunishmentSkipper(true);
     }
     hud.HandlePunishment(true);

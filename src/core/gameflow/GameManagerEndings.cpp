@@ -13,6 +13,7 @@
 #include "core/localisation/Localization.h"
 #include "core/localisation/Translator.h"
 #include "core/player/FP_Control.h"
+#include "core/services/TolvHaptics.h"
 #include "core/settings/Clocks.h"
 #include "core/settings/DifficultyLevel.h"
 #include "engine/animation/Animator.h"
@@ -28,7 +29,6 @@
 #include "frontend/props/SceneProps.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/placement/PracticeAds.h"
-#include "monetisation/services/TolvHaptics.h"
 #include "world/cutscenes/Animation_Controller.h"
 #include "world/environment/MeshRendersController.h"
 

@@ -4,10 +4,10 @@
 #include "core/interactions/InteractionRaycaster.h"
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Lookpad.h"
+#include "core/services/Audio_Pause.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Cursor.h"
 #include "engine/ui/Canvas.h"
-#include "world/audio/Audio_Pause.h"
 
 namespace tiptoe {
 

@@ -2,7 +2,7 @@
 
 #include "core/interactions/TaskGuide.h"
 #include "core/inventory/Inventory.h"
-#include "monetisation/services/TolvHaptics.h"
+#include "core/services/TolvHaptics.h"
 
 namespace tiptoe {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/base/Event.h"
 
-/// The door from the player's code to the HUD, which lies above it. Each request goes to the HUD of the scene, which
-/// listens from its creation on; with none, a request does nothing.
+/// The door to the HUD from the code below it, the player's and the characters'. Each request goes to the HUD of the
+/// scene, which listens from its creation on; with none, a request does nothing.
 namespace tiptoe::Hud {
 
 struct Requests {
@@ -12,6 +12,12 @@ struct Requests {
     Event<bool> crouched;
     /// Something within reach can be used.
     Event<bool> interactable;
+    /// No panel may stay open, as while a parent holds the child.
+    Event<> closePanels;
+    /// The power buttons are shown, or hidden as while a punishment runs.
+    Event<bool> powerButtons;
+    /// Every power in use comes to its end.
+    Event<> endPowers;
 };
 
 /// The run's requests, for the HUD to listen to.
@@ -20,5 +26,8 @@ Requests& Listen();
 inline void Focus(bool focusing) { Listen().focus.Raise(focusing); }
 inline void ShowCrouched(bool crouched) { Listen().crouched.Raise(crouched); }
 inline void ShowInteractable(bool shown) { Listen().interactable.Raise(shown); }
+inline void ClosePanels() { Listen().closePanels.Raise(); }
+inline void ShowPowerButtons(bool shown) { Listen().powerButtons.Raise(shown); }
+inline void EndPowers() { Listen().endPowers.Raise(); }
 
 }  // namespace tiptoe::Hud

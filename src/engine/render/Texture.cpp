@@ -42,8 +42,24 @@ unsigned Texture::GlName() {
     return handle.Name();
 }
 
-unsigned Texture::GlNameForDrawing() {
-    glBindTexture(GL_TEXTURE_2D, GlName());
+unsigned Texture::GlNameForDrawing(int width, int height) {
+    const bool ownSize = width == Width() && height == Height();
+    if (ownSize && drawnSize.first == 0) {
+        glBindTexture(GL_TEXTURE_2D, GlName());
+    } else if (drawnSize != std::pair(width, height) || !handle.Exists()) {
+        // Only the one level, which the drawing fills.
+        glBindTexture(GL_TEXTURE_2D, handle.Name());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+        }
+        drawnSize = {width, height};
+        uploaded = true;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, handle.Name());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     return handle.Name();
 }

@@ -31,8 +31,9 @@ public:
     void Bind(int unit);
     /// The GL name, with the latest pixels uploaded. It may change what the active unit has bound.
     unsigned GlName();
-    /// Tells it that GL is about to draw over it.
-    unsigned GlNameForDrawing();
+    /// Tells it that GL is about to draw over it, `width` by `height` pixels, which may be fewer than its size: it
+    /// is still sampled whole.
+    unsigned GlNameForDrawing(int width, int height);
 
 private:
     void Upload();
@@ -44,6 +45,8 @@ private:
 
     Bitmap pixels;
     bool uploaded = false;
+    /// The pixels that GL holds when it is drawn into at another size than its own.
+    std::pair<int, int> drawnSize{0, 0};
     GpuHandle handle{GpuKind::Texture};
 };
 

@@ -9,6 +9,13 @@
 
 namespace tiptoe {
 
+/// The part of `full` that the world is drawn at, at the current quality.
+std::pair<int, int> DrawnSize(int width, int height) {
+    const float scale = Quality::Current().renderScale;
+    return {std::max(1, static_cast<int>(std::lround(width * scale))),
+            std::max(1, static_cast<int>(std::lround(height * scale)))};
+}
+
 struct WorldRenderer::Tools {
     void DrawTextures();
     void DrawScreen(Vec2 pixels, std::span<const ScreenRect> hidden);
@@ -29,8 +36,9 @@ void WorldRenderer::Tools::DrawTextures() {
         if (!camera->targetTexture) continue;
         const KeepFramebuffer keep;
         Texture& texture = *camera->targetTexture;
-        targetsBySize[{texture.Width(), texture.Height()}].Bind(texture);
-        CameraPass::Current().Draw(studio, *camera, camera->PixelSize());
+        const auto [width, height] = DrawnSize(texture.Width(), texture.Height());
+        targetsBySize[{width, height}].Bind(texture, width, height);
+        CameraPass::Current().Draw(studio, *camera, Vec2(width, height));
     }
     std::erase_if(cameras, [](const Camera* camera) { return bool(camera->targetTexture); });
 }
@@ -60,17 +68,33 @@ void WorldRenderer::Draw(int width, int height, std::span<const ScreenRect> hidd
     glViewport(0, 0, width, height);
     tools->DrawTextures();
 
-    const int samples = Quality::Current().samples;
-    if (samples == 0 || cameras.empty()) return tools->DrawScreen(Vec2(width, height), hidden);
+    const Quality quality = Quality::Current();
+    const auto [drawnWidth, drawnHeight] = DrawnSize(width, height);
+    const bool scaled = drawnWidth != width || drawnHeight != height;
+    if ((quality.samples == 0 && !scaled) || cameras.empty()) return tools->DrawScreen(Vec2(width, height), hidden);
+
+    std::vector<ScreenRect> drawnHidden(hidden.begin(), hidden.end());
+    const Vec2 toDrawn = Vec2(drawnWidth, drawnHeight) / Vec2(width, height);
+    for (ScreenRect& part : drawnHidden) part = {part.low * toDrawn, part.high * toDrawn};
     {
         // Samples can be resolved only into a buffer of the very same format, which the screen may not be.
         const KeepFramebuffer keep;
-        tools->multisampled.Bind(width, height, samples);
-        tools->DrawScreen(Vec2(width, height), hidden);
-        tools->resolved.Bind(width, height);
-        tools->multisampled.Present();
+        if (quality.samples > 0) {
+            tools->multisampled.Bind(drawnWidth, drawnHeight, quality.samples);
+            tools->DrawScreen(Vec2(drawnWidth, drawnHeight), drawnHidden);
+            tools->resolved.Bind(drawnWidth, drawnHeight);
+            tools->multisampled.Present(drawnWidth, drawnHeight);
+        } else {
+            tools->resolved.Bind(drawnWidth, drawnHeight);
+            tools->DrawScreen(Vec2(drawnWidth, drawnHeight), drawnHidden);
+        }
     }
-    tools->resolved.Present();
+    // What the interface hides of the screen is not worth stretching over it either: most of it, when a panel fills
+    // the screen.
+    const auto area = [](const ScreenRect& part) { return (part.high.x - part.low.x) * (part.high.y - part.low.y); };
+    const auto largest = std::ranges::max_element(hidden, {}, area);
+    const bool worthLeavingOut = largest != hidden.end() && area(*largest) * 4 >= float(width) * float(height);
+    tools->resolved.Present(width, height, worthLeavingOut ? &*largest : nullptr);
 }
 
 Bitmap ReadScreen(int width, int height) {

@@ -64,6 +64,12 @@ constexpr float kLeastApparentSize = 0.008f;
 
 using Vertex = DrawList::Vertex;
 
+/// The opaque part of an element on the screen, and its place in the order in which they are painted.
+struct Cover {
+    int order;
+    Area area;
+};
+
 class UiRenderer {
 public:
     void DrawScreen();
@@ -71,6 +77,9 @@ public:
 
 private:
     void Paint(const Canvas& canvas);
+    void FindCovers();
+    /// The largest opaque part of a later element that hides at least a quarter of this one, if any.
+    const Area* CoverOver(int order, const Area& bounds) const;
     void PaintLabels();
     void BindAtlas();
     void Flush(const Mat4& toClip, bool depthTested);
@@ -80,6 +89,9 @@ private:
     std::vector<TextBlock> labelBlocks;
     std::vector<std::pair<float, const Canvas*>> farthestFirst;
     std::vector<std::uint32_t> indices;
+    /// Of the screen's elements, in the order in which they are painted.
+    std::vector<Cover> covers;
+    int nextOrder = 0;
 
     Shader shapeShader{kVertexShader, kShapeShader}, pictureShader{kVertexShader, kPictureShader};
     GpuHandle atlasTexture{GpuKind::Texture};
@@ -90,14 +102,61 @@ private:
                   {VertexAttribute::Float, 1, offsetof(Vertex, edge)}}};
 };
 
+void UiRenderer::FindCovers() {
+    covers.clear();
+    int order = 0;
+    for (const Canvas* canvas : PerRun<Stage>().Canvases()) {
+        if (canvas->IsInWorld()) continue;
+        for (const UiElement* element : canvas->Elements()) {
+            if (const std::optional<Area> area = Ui::OpaqueOnScreen(*element)) covers.push_back({order, *area});
+            ++order;
+        }
+    }
+    nextOrder = 0;
+}
+
+const Area* UiRenderer::CoverOver(int order, const Area& bounds) const {
+    const auto size = [](const Area& area) { return area.IsEmpty() ? 0 : area.Size().x * area.Size().y; };
+    const Area* largest = nullptr;
+    float most = size(bounds) / 4;
+    for (const Cover& cover : covers) {
+        const float hidden = size(cover.area.Within(bounds));
+        if (cover.order > order && hidden >= most && hidden > 0) {
+            largest = &cover.area;
+            most = hidden;
+        }
+    }
+    return largest;
+}
+
 void UiRenderer::Paint(const Canvas& canvas) {
+    const bool onScreen = !canvas.IsInWorld();
     for (UiElement* element : canvas.Elements()) {
+        const int order = onScreen ? nextOrder++ : 0;
         const UiFrame& frame = element->Frame();
         if (frame.alpha <= 0 || frame.placement.IsCollapsed()) continue;
         if (frame.clip && frame.clip->Within(frame.placement.Bounds(frame.area)).IsEmpty()) continue;
         const Placement sunk = frame.placement * Placement{.origin = {0, -frame.sink}};
-        painter.Use({sunk, frame.clip, frame.alpha, frame.light});
-        element->Paint(painter);
+        const Area bounds = sunk.Bounds(frame.area);
+        const Area* cover = onScreen ? CoverOver(order, frame.clip ? frame.clip->Within(bounds) : bounds) : nullptr;
+        if (!cover) {
+            painter.Use({sunk, frame.clip, frame.alpha, frame.light});
+            element->Paint(painter);
+            continue;
+        }
+        // What a later element hides wholly is not painted: a software driver pays for every pixel. The element is
+        // painted in the bands below, above, left and right of the cover.
+        const Area clip = frame.clip.value_or(Area{Vec2(-kInfinity), Vec2(kInfinity)}), c = *cover;
+        for (const Area band : {Area{clip.low, {clip.high.x, std::min(clip.high.y, c.low.y)}},
+                                Area{{clip.low.x, std::max(clip.low.y, c.high.y)}, clip.high},
+                                Area{{clip.low.x, std::max(clip.low.y, c.low.y)},
+                                     {std::min(clip.high.x, c.low.x), std::min(clip.high.y, c.high.y)}},
+                                Area{{std::max(clip.low.x, c.high.x), std::max(clip.low.y, c.low.y)},
+                                     {clip.high.x, std::min(clip.high.y, c.high.y)}}}) {
+            if (band.IsEmpty()) continue;
+            painter.Use({sunk, band, frame.alpha, frame.light});
+            element->Paint(painter);
+        }
     }
 }
 
@@ -165,6 +224,7 @@ void UiRenderer::Flush(const Mat4& toClip, bool depthTested) {
 
 void UiRenderer::DrawScreen() {
     atlas.ClearIfFull();
+    FindCovers();
     for (const Canvas* canvas : PerRun<Stage>().Canvases()) {
         if (!canvas->IsInWorld()) Paint(*canvas);
     }

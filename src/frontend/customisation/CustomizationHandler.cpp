@@ -1,6 +1,7 @@
 #include "frontend/customisation/CustomizationHandler.h"
 
 #include "core/localisation/Localization.h"
+#include "core/services/TolvHaptics.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Outline.h"
@@ -14,7 +15,6 @@
 #include "frontend/hud/UiManager.h"
 #include "frontend/menus/Launch.h"
 #include "monetisation/ads/AdsManager.h"
-#include "monetisation/services/TolvHaptics.h"
 #include "monetisation/services/TolvLoading.h"
 #include "prank/CoinsManager.h"
 

@@ -1,6 +1,7 @@
 #include "frontend/customisation/CustomizationItems.h"
 
 #include "core/localisation/Localization.h"
+#include "core/services/TolvHaptics.h"
 #include "core/settings/MasterVolume.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Material.h"
@@ -10,7 +11,6 @@
 #include "frontend/customisation/CustomizationHandler.h"
 #include "frontend/guide/Tutorials.h"
 #include "monetisation/ads/AdsManager.h"
-#include "monetisation/services/TolvHaptics.h"
 #include "prank/CoinsManager.h"
 
 namespace tiptoe {

@@ -1,6 +1,7 @@
 #include "frontend/gifts/GiftHunt.h"
 
 #include "core/gameflow/FP_Mode.h"
+#include "core/player/TouchFeeds.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Renderer.h"
@@ -191,6 +192,22 @@ void GiftController::OnDisable() { FP_Mode::OnCheatModeToggled().RemoveAll(this)
 
 void GiftController::HandleCheatModeToggle(bool on) {
     if (on) Owner().SetActive(false);
+}
+
+void MaterialToggleHandler::Describe(Type<MaterialToggleHandler>& type) {
+    type.Field("giftCompletionHandler", &MaterialToggleHandler::giftCompletionHandler);
+}
+
+void MaterialToggleHandler::OnColliderPressed(const PointerEvent& event) {
+    // On a phone the look area lies under every finger; it is the view itself, not a widget in the way.
+    if (event.over && !event.over->Get<TouchLookArea>()) {
+        Log::Info("Click ignored because it is over UI.");
+        return;
+    }
+    if (giftCompletionHandler)
+        giftCompletionHandler->ToggleMaterial();
+    else
+        Log::Warning("GiftCompletionHandler is not assigned!");
 }
 
 }  // namespace tiptoe

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/pointer/Listeners.h"
 
 namespace tiptoe {
 
@@ -108,6 +109,17 @@ public:
     void OnDisable() override;
 
     void HandleCheatModeToggle(bool on);
+};
+
+/// A tap on the gift hunt's figure changes its clothes, once every gift is found.
+class MaterialToggleHandler : public Component, public ColliderPressListener {
+public:
+    static void Describe(Type<MaterialToggleHandler>& type);
+
+    void OnColliderPressed(const PointerEvent& event) override;
+
+private:
+    Ref<GiftCompletionHandler> giftCompletionHandler;
 };
 
 }  // namespace tiptoe

@@ -6,7 +6,8 @@
 namespace tiptoe {
 
 void RegisterGiftTypes(TypeRegistry& types) {
-    types.Add<GiftCounter, GiftAdder, GiftAnimationHandler, GiftCompletionHandler, GiftController>();
+    types.Add<GiftCounter, GiftAdder, GiftAnimationHandler, GiftCompletionHandler, GiftController,
+              MaterialToggleHandler>();
 }
 
 }  // namespace tiptoe

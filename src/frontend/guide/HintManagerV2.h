@@ -42,7 +42,7 @@ struct HintVariationsData {
 };
 
 /// Shows the player where to go next: three free hints a game, and a reminder on the hint button meanwhile.
-class HintManagerV2 : public Component {
+class HintManagerV2 : public LayoutFollower {
 public:
     static void Describe(Type<HintManagerV2>& type);
     static inline Ref<HintManagerV2> Instance;
@@ -50,6 +50,7 @@ public:
     void OnCreate() override { Instance = this; }
     void OnStart() override;
     void OnUpdate() override;
+    void FollowLayout(VariationSpawn::Variations variation) override { currentVariation = variation; }
 
     /// Prepares the current layout's hints; again on revival, which keeps finished ones finished.
     void Initialization();

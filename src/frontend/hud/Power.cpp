@@ -6,6 +6,7 @@
 #include "core/gameflow/GameManager.h"
 #include "core/localisation/Localization.h"
 #include "core/player/FP_Control.h"
+#include "core/services/TolvHaptics.h"
 #include "engine/cinematics/VideoPlayer.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Environment.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "frontend/hud/UiManager.h"
-#include "monetisation/services/TolvHaptics.h"
 
 namespace tiptoe {
 

@@ -6,6 +6,7 @@
 #include "frontend/hud/MenuTransform.h"
 #include "frontend/hud/PanelWidgets.h"
 #include "frontend/hud/Power.h"
+#include "frontend/hud/TimelineEvents.h"
 #include "frontend/hud/UiManager.h"
 
 namespace tiptoe {
@@ -17,6 +18,7 @@ void RegisterHudTypes(TypeRegistry& types) {
     types.Add<TabBar, AnimationPanel, ModeMenuButton, MoveUI>();
     types.Add<MenuTransform>();
     types.Add<Power>();
+    types.Add<TimelineEvents>();
 }
 
 }  // namespace tiptoe

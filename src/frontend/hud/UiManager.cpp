@@ -5,6 +5,7 @@
 #include "core/gameflow/GameManager.h"
 #include "core/player/Hud.h"
 #include "core/services/SharedAudio.h"
+#include "core/services/TolvHaptics.h"
 #include "core/settings/DifficultyLevel.h"
 #include "core/settings/MasterVolume.h"
 #include "engine/audio/AudioListener.h"
@@ -17,8 +18,8 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "frontend/props/SceneProps.h"
 #include "monetisation/ads/AdsManager.h"
-#include "monetisation/services/TolvHaptics.h"
 #include "monetisation/services/TolvLoading.h"
 #include "prank/CoinsManager.h"
 #include "world/chores/Mess.h"
@@ -104,6 +105,23 @@ void UiManager::OnCreate() {
     requests.focus.Add(this, &UiManager::Focus);
     requests.crouched.Add(this, &UiManager::IsCrouched);
     requests.interactable.Add(this, &UiManager::ToggleInteractBtn);
+    requests.closePanels.Add(this, &UiManager::CloseRegister);
+    requests.powerButtons.Add(this, &UiManager::EnableDisablePowerButns);
+    requests.endPowers.Add(this, &UiManager::EndPowers);
+    Zavaru::OnEndingDoor().Add(this, &UiManager::ClearForEndingDoor);
+    Zavaru::OnLedOut().Add(this, &UiManager::Complete);
+}
+
+void UiManager::CloseRegister() {
+    for (const Ref<Object>& panel : Register) {
+        if (panel && panel->IsActive()) panel->SetActive(false);
+    }
+}
+
+// The friend takes over: what belongs to the game leaves the screen.
+void UiManager::ClearForEndingDoor() {
+    if (GameManager::instance && GameManager::instance->TurnOffThings)
+        GameManager::instance->TurnOffThings->AllSkinsRendersOff();
 }
 
 void UiManager::OnStart() {

@@ -128,6 +128,8 @@ private:
     void DisbaleEnableButtonsOnCall();
     void SwitchVolumes(bool on);
     void StopPlayWith(Object& panel);
+    void CloseRegister();
+    void ClearForEndingDoor();
     void RestoreLitter();
     void OpenMenu(Object& menu);
     Sequence ShowSkipperLater(bool state);

@@ -1,4 +1,5 @@
 #include "core/localisation/Localization.h"
+#include "core/services/TolvHaptics.h"
 #include "engine/cinematics/VideoPlayer.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Prefs.h"
@@ -16,7 +17,6 @@
 #include "frontend/hud/UiManager.h"
 #include "frontend/menus/Launch.h"
 #include "monetisation/ads/AdsManager.h"
-#include "monetisation/services/TolvHaptics.h"
 
 namespace tiptoe {
 

@@ -1,11 +1,11 @@
 #include "frontend/menus/DifficultyScreens.h"
 
 #include "core/localisation/Localization.h"
+#include "core/services/TolvHaptics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "monetisation/ads/AdsManager.h"
-#include "monetisation/services/TolvHaptics.h"
 #include "monetisation/services/TolvLoading.h"
 
 namespace tiptoe {

@@ -3,6 +3,7 @@
 #include "core/localisation/Localization.h"
 #include "core/localisation/LocalizationUtils.h"
 #include "core/services/SharedAudio.h"
+#include "core/services/TolvHaptics.h"
 #include "core/settings/MasterVolume.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Find.h"
@@ -14,7 +15,6 @@
 #include "frontend/menus/Launch.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/placement/HideBannerHandler.h"
-#include "monetisation/services/TolvHaptics.h"
 #include "monetisation/services/TolvLoading.h"
 #include "prank/CoinsManager.h"
 

@@ -1,5 +1,6 @@
 #include "frontend/rewards/WheelManager.h"
 
+#include "core/services/TolvHaptics.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Prefabs.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/controls/Button.h"
 #include "frontend/customisation/CustomisationKeys.h"
 #include "monetisation/ads/AdsManager.h"
-#include "monetisation/services/TolvHaptics.h"
 #include "prank/CoinsManager.h"
 
 namespace tiptoe {

@@ -105,7 +105,8 @@ void VeskGameController::Describe(Type<VeskGameController>& type) {
 
 void VeskGameController::OnCreate() {
     instance = this;
-    if (veskView && veskFpCamera) veskView->SetTexture(veskFpCamera->targetTexture);
+    // The camera fills its picture with its background first, so nothing shows through the view.
+    if (veskView && veskFpCamera) veskView->SetOpaqueTexture(veskFpCamera->targetTexture);
 }
 
 void VeskGameController::OnStart() {

@@ -1,11 +1,11 @@
 #include "monetisation/placement/AdWidgets.h"
 
 #include "core/localisation/LocalizationUtils.h"
+#include "core/services/TolvHaptics.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Find.h"
 #include "monetisation/ads/AdsManager.h"
-#include "monetisation/services/TolvHaptics.h"
 
 namespace tiptoe {
 

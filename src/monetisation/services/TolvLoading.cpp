@@ -1,10 +1,10 @@
 #include "monetisation/services/TolvLoading.h"
 
+#include "core/services/TolvHaptics.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "monetisation/services/TolvHaptics.h"
 
 namespace tiptoe {
 namespace {

@@ -4,14 +4,13 @@
 #include "monetisation/services/GetRegion.h"
 #include "monetisation/services/IApCategorize.h"
 #include "monetisation/services/SessionManager.h"
-#include "monetisation/services/TolvHaptics.h"
 #include "monetisation/services/TolvLoading.h"
 #include "monetisation/services/VerificationHjandler.h"
 
 namespace tiptoe {
 
 void RegisterAppServiceTypes(TypeRegistry& types) {
-    types.Add<TolvHaptics, TolvLoading, SessionManager>();
+    types.Add<TolvLoading, SessionManager>();
     types.Add<VerificationHjandler, GetRegion, IApCategorize, GDPRScript>();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/describe/TypeRegistry.h"
 #include "world/audio/Audio_List.h"
-#include "world/audio/Audio_Pause.h"
 #include "world/audio/MixerAudio.h"
 #include "world/audio/MotionSounds.h"
 #include "world/audio/MusicManager.h"
@@ -12,7 +11,7 @@
 namespace tiptoe {
 
 void RegisterWorldAudioTypes(TypeRegistry& types) {
-    types.Add<Audio_List, Audio_Pause, MixerAudio, MusicManager>();
+    types.Add<Audio_List, MixerAudio, MusicManager>();
     types.Add<Audio_Collision, Audio_ForceCollision, Audio_Move, PlayRandomClipOnLimitAngle>();
     types.Add<Audio_Random, PlayRandomAudio, PlayRandomClip, ClimbingAudio, JumpLandAudio>();
     types.Add<AudioController, Audio_Controller, Source_Controller, LowpassFilterController, DynamicVolumeAudio>();

@@ -14,7 +14,7 @@ void RegisterCutsceneTypes(TypeRegistry& types) {
     types.Add<Animation_Controller>();
     types.Add<Controller_Animation>();
     types.Add<Fading, Acts>();
-    types.Add<TimelineController, TimelineEvents, SkipTimeline, AnimationEvents>();
+    types.Add<TimelineController, SkipTimeline, AnimationEvents>();
 }
 
 }  // namespace tiptoe

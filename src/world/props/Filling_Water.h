@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/services/Audio_Pause.h"
 #include "engine/audio/AudioSource.h"
-#include "world/audio/Audio_Pause.h"
 
 namespace tiptoe {
 

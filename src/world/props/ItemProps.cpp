@@ -2,12 +2,10 @@
 
 #include "core/interactions/Interactable.h"
 #include "core/inventory/Inventory.h"
-#include "core/player/TouchFeeds.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Find.h"
-#include "frontend/gifts/GiftHunt.h"
 #include "monetisation/ads/AdsManager.h"
 #include "world/environment/SwitchFollowers.h"
 
@@ -82,22 +80,6 @@ bool SpillWhenTurned::HasRoom() {
                         Triggers::Ignore);
     return std::ranges::all_of(overlapping,
                                [this](const Collider* other) { return other->Owner().IsInside(*contents); });
-}
-
-void MaterialToggleHandler::Describe(Type<MaterialToggleHandler>& type) {
-    type.Field("giftCompletionHandler", &MaterialToggleHandler::giftCompletionHandler);
-}
-
-void MaterialToggleHandler::OnColliderPressed(const PointerEvent& event) {
-    // On a phone the look area lies under every finger; it is the view itself, not a widget in the way.
-    if (event.over && !event.over->Get<TouchLookArea>()) {
-        Log::Info("Click ignored because it is over UI.");
-        return;
-    }
-    if (giftCompletionHandler)
-        giftCompletionHandler->ToggleMaterial();
-    else
-        Log::Warning("GiftCompletionHandler is not assigned!");
 }
 
 void ResetGlassShards::Describe(Type<ResetGlassShards>& type) {

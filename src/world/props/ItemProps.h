@@ -2,12 +2,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/EventList.h"
-#include "engine/ui/pointer/Listeners.h"
 
 namespace tiptoe {
 
 class Collider;
-class GiftCompletionHandler;
 class Interactable;
 class Inventory;
 
@@ -71,17 +69,6 @@ private:
     EventList onSpilled;
     /// Kept, so that looking allocates nothing.
     std::vector<Collider*> overlapping;
-};
-
-/// A tap on the gift hunt's figure changes its clothes, once every gift is found.
-class MaterialToggleHandler : public Component, public ColliderPressListener {
-public:
-    static void Describe(Type<MaterialToggleHandler>& type);
-
-    void OnColliderPressed(const PointerEvent& event) override;
-
-private:
-    Ref<GiftCompletionHandler> giftCompletionHandler;
 };
 
 /// Makes a broken pane whole again.

@@ -5,9 +5,9 @@
 
 namespace tiptoe {
 
-class DetectActiveInteractable;
 class Interactable;
 class MeshRenderer;
+class WatchedInteractable;
 
 /// The loud noises of the house's props, each by the name of the place it is heard from. The mother listens.
 Event<std::string_view>& LoudNoises();
@@ -56,7 +56,7 @@ private:
     Ref<AudioSource> audioSource;
     /// Open while it plays.
     Ref<Interactable> evidence;
-    Ref<DetectActiveInteractable> detectDad;
+    Ref<WatchedInteractable> detectDad;
 };
 
 /// The key rattles when the vase is moved.

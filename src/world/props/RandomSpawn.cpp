@@ -3,7 +3,6 @@
 #include "core/interactions/TaskGuide.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Prefs.h"
-#include "frontend/guide/HintManagerV2.h"
 
 namespace tiptoe {
 namespace {
@@ -27,7 +26,7 @@ void RandomSpawn::Randomize() {
     const bool isFixed = Prefs::GetInt("Difficulty") == 0 || (EasyModeHint && EasyModeHint->I_am_not_required);
     VariationSpawn& chosen = *variationsSpawn[isFixed ? 0 : Random::Range(0, static_cast<int>(variationsSpawn.size()))];
     chosen.Owner().SetActive(true);
-    if (hintManager) hintManager->currentVariation = chosen.variation;
+    if (hintManager) hintManager->FollowLayout(chosen.variation);
 }
 
 void LocalRandomSpawn::Describe(Type<LocalRandomSpawn>& type) { type.Field("items", &LocalRandomSpawn::items); }

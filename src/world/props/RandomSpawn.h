@@ -4,7 +4,6 @@
 
 namespace tiptoe {
 
-class HintManagerV2;
 class TaskGuide;
 
 /// The root of one layout of the house's items.
@@ -15,6 +14,12 @@ public:
     static void Describe(Type<VariationSpawn>& type);
 
     Variations variation = Variations::VarA;
+};
+
+/// Whatever must know the layout of this game, such as the hints that describe it.
+class LayoutFollower : public Component {
+public:
+    virtual void FollowLayout(VariationSpawn::Variations variation) = 0;
 };
 
 /// Chooses this game's layout: the first in Practice or with the guide switched off, else any.
@@ -28,7 +33,7 @@ private:
     void Randomize();
 
     /// Told which layout its hints must describe.
-    Ref<HintManagerV2> hintManager;
+    Ref<LayoutFollower> hintManager;
     List<Ref<VariationSpawn>> variationsSpawn;
     Ref<TaskGuide> EasyModeHint;
 };

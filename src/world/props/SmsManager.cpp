@@ -1,6 +1,5 @@
 #include "world/props/SmsManager.h"
 
-#include "characters/dad/Dad.h"
 #include "core/interactions/Interactable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -23,7 +22,7 @@ void ScrollToBottom::ScrolledToBottom() { scrollRect->SetNormalizedPosition({0, 
 void SmsManager::Describe(Type<SmsManager>& type) {
     using T = SmsManager;
     type.Field("fakeSms", &T::fakeSms).Field("dadSms", &T::dadSms).Field("scrollToBottom", &T::scrollToBottom);
-    type.Field("computer", &T::computer).Field("notificatioComputer", &T::notificatioComputer);
+    type.Field("computer", &T::computer).Field("notificatioComputer", &T::notificatioComputer).Field("dad", &T::dad);
     type.Field("currentIndex", &T::currentIndex).Field("isFakeSmsSent", &T::isFakeSmsSent);
     type.Operation("SendFakeSms", &T::SendFakeSms).Operation("SendDadSms", &T::SendDadSms);
     type.Operation("SendNotificationPhone", &T::SendNotificationPhone);
@@ -32,7 +31,7 @@ void SmsManager::Describe(Type<SmsManager>& type) {
 }
 
 void SmsManager::SendFakeSms() {
-    if (Dad::Instance()->isDadSleep || isFakeSmsSent || currentIndex >= fakeSms.Count()) return;
+    if (Reader().IsAsleep() || isFakeSmsSent || currentIndex >= fakeSms.Count()) return;
     isFakeSmsSent = true;
     Post(*fakeSms[currentIndex]);
     CallLater("SendNotificationPhone", kDeliverySeconds);
@@ -40,7 +39,7 @@ void SmsManager::SendFakeSms() {
 
 // By the last message he no longer gets up.
 void SmsManager::SendNotificationPhone() {
-    if (currentIndex < fakeSms.Count() - 1) Dad::Instance()->CheckPhone();
+    if (currentIndex < fakeSms.Count() - 1) Reader().CheckPhone();
 }
 
 void SmsManager::SendDadSms() {
@@ -52,6 +51,16 @@ void SmsManager::SendNotificationComputer() {
     if (computer->IsOpened()) notificatioComputer->Play();
     isFakeSmsSent = false;
     Post(*dadSms[currentIndex++]);
+}
+
+void SmsManager::OnCheckContent() {
+    if (!dynamic_cast<SmsReader*>(dad.Get())) Mistake("its dad names no reader of messages");
+}
+
+SmsReader& SmsManager::Reader() const {
+    auto* reader = dynamic_cast<SmsReader*>(&*dad);
+    if (!reader) throw Fault("the chat's dad is no reader of messages");
+    return *reader;
 }
 
 void SmsManager::Post(Object& message) {

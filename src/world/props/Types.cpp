@@ -8,7 +8,6 @@
 #include "world/props/Fishing.h"
 #include "world/props/Furnishings.h"
 #include "world/props/ItemProps.h"
-#include "world/props/KnockingDoor.h"
 #include "world/props/Noisemakers.h"
 #include "world/props/RandomSpawn.h"
 #include "world/props/Reach.h"
@@ -16,7 +15,6 @@
 #include "world/props/SmsManager.h"
 #include "world/props/SteamController.h"
 #include "world/props/WallClock.h"
-#include "world/props/Watchers.h"
 
 namespace tiptoe {
 
@@ -40,8 +38,6 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<TakeItemWithTag>();
     types.Add<ResetGlassShards>();
     types.Add<SpillWhenTurned>();
-    types.Add<MaterialToggleHandler>();
-    types.Add<KnockingDoor>();
     types.Add<Kattle>();
     types.Add<RadioController>();
     types.Add<SteamController>();
@@ -51,10 +47,6 @@ void RegisterPropTypes(TypeRegistry& types) {
     types.Add<LocalRandomSpawn>();
     types.Add<SafeColorLock>();
     types.Add<RubikCube>();
-    types.Add<DetectActiveInteractable>();
-    types.Add<DetectActiveInteractableHose>();
-    types.Add<DetectActiveDoorStoreroom>();
-    types.Add<DetectActiveInteractableTrunk>();
     types.Add<SmsManager, ScrollToBottom>();
     types.Add<Carryable>();
     types.Add<OutOfReach, KeepInReach>();

@@ -5,9 +5,9 @@
 namespace tiptoe {
 
 class Interactable;
-class Parent;
 
-/// Base of what gives the player away to one parent when he opens or closes the interactable beside it.
+/// Base of what may give the player away when he opens or closes the interactable beside it. Which parent it tells,
+/// and whether that parent notices, the parents' own side decides.
 class WatchedInteractable : public Component {
 public:
     static void Describe(Type<WatchedInteractable>& type);
@@ -16,55 +16,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void DetectPlayer();
+    virtual void DetectPlayer() = 0;
 
 protected:
     virtual void OnToggled() { DetectPlayer(); }
-    /// By default: near, or looking at it from one of its rooms.
-    virtual bool Notices(const Parent& parent) const;
-    bool IsNear(const Parent& parent, float limit) const;
+    /// The parent who watches looks at it from where he stands.
     bool IsInView() const;
 
     Ref<Interactable> interactable;
     bool isMom = false;
     float distanceToDetect = 2;
-};
-
-/// Goes unnoticed by a parent who ignores noises.
-class DetectActiveInteractable : public WatchedInteractable {
-public:
-    static void Describe(Type<DetectActiveInteractable>& type) { type.Base<WatchedInteractable>(); }
-
-private:
-    bool Notices(const Parent& parent) const override;
-};
-
-class DetectActiveInteractableHose : public WatchedInteractable {
-public:
-    static void Describe(Type<DetectActiveInteractableHose>& type) { type.Base<WatchedInteractable>(); }
-};
-
-/// While the mother is seeing to the radio, the player has a moment to get away from the door.
-class DetectActiveDoorStoreroom : public WatchedInteractable {
-public:
-    static void Describe(Type<DetectActiveDoorStoreroom>& type);
-
-    void LogicDetectDellayPlayer();
-    void ToggleCheckRecorder(bool toggle) { isCheckRecorder = toggle; }
-
-private:
-    void OnToggled() override { LogicDetectDellayPlayer(); }
-
-    bool isCheckRecorder = false;
-};
-
-/// The father must be both near the car and looking.
-class DetectActiveInteractableTrunk : public WatchedInteractable {
-public:
-    static void Describe(Type<DetectActiveInteractableTrunk>& type) { type.Base<WatchedInteractable>(); }
-
-private:
-    bool Notices(const Parent& parent) const override;
 };
 
 }  // namespace tiptoe

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/render/draw/View.h"
 #include "support/TestRun.h"
 
 namespace tiptoe {
@@ -82,16 +83,34 @@ TEST_F(Drawing, NothingIsDrawnWhereTheInterfaceHidesTheScreen) {
         renderer.Draw(kWidth, kHeight, {&hidden, 1});
         picture = ReadScreen(kWidth, kHeight);
     };
-    // Wholly hidden, the box is left out: only the hidden part is drawn, into the depth alone.
+    // Wholly hidden, the box is left out: only the depth of the hidden part is cleared.
     draw({box - 40.f, box + 40.f});
-    EXPECT_EQ(DrawCounts::Current().triangles, 2);
+    EXPECT_EQ(DrawCounts::Current().triangles, 0);
     EXPECT_EQ(Count(kRed), 0);
     // Half hidden, it shows beside the hidden part and not within it.
     draw({box, box + 60.f});
-    EXPECT_GT(DrawCounts::Current().triangles, 2);
+    EXPECT_GT(DrawCounts::Current().triangles, 0);
     const auto at = [&](Vec2 point) { return Vec3(picture.Get(int(point.x), kHeight - 1 - int(point.y))); };
     EXPECT_THAT(at(box - 5.f), IsNear(kRed, 0.1f));
     EXPECT_THAT(at(box + 5.f), IsNear(kNothing, 0.1f));
+}
+
+TEST_F(Drawing, TheLowestQualityStretchesASmallerPictureOverTheWholeScreen) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, 0, -5], Camera: {background: Color, backgroundColor: [0, 0, 1]}}
+- {name: Box, MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{box: 2}]}}
+)");
+    std::array<int, 2> reds{};
+    for (const int level : {RenderSettings::kLow, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = level;
+        Draw();
+        reds[level == RenderSettings::kLowest] = Count(kRed);
+        for (const auto& [x, y] : {std::pair(0, 0), {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}}) {
+            EXPECT_THAT(Vec3(picture.Get(x, y)), IsNear(kBlue, 0.1f)) << level;
+        }
+    }
+    // Only the box's edges, softened, differ.
+    EXPECT_NEAR(reds[1], reds[0], reds[0] * 0.06f);
 }
 
 TEST_F(Drawing, WallsHideModelsAndOutlinesButNotHighlights) {
@@ -144,8 +163,9 @@ TEST_F(Drawing, APatternShowsBesideAPlainSurface) {
         RenderSettings::Current().qualityLevel = quality;
         Draw();
         EXPECT_GT(Count(kRed), 1000) << quality;
-        EXPECT_GT(Count(kGreen), 300) << quality;
-        EXPECT_GT(Count(kBlue), 300) << quality;
+        // The lowest quality stretches a smaller picture, which softens the squares' edges.
+        EXPECT_GT(Count(kGreen), 200) << quality;
+        EXPECT_GT(Count(kBlue), 200) << quality;
     }
 }
 
@@ -201,8 +221,10 @@ TEST_F(Drawing, ABevelledBoxLooksTheSameWithoutTheSidesThatFaceAway) {
             differing +=
                 Distance(pictures[0].Get(i % kWidth, i / kWidth), pictures[1].Get(i % kWidth, i / kWidth)) > 0.02f;
         }
-        // A pixel on the outline may go to a back face, as both meet there.
-        EXPECT_LE(differing, 3) << from;
+        // A pixel on the outline may go to a back face, as both meet there. The lowest quality draws fewer pixels and
+        // stretches them over the screen, so that one spreads over its neighbours.
+        const int spread = static_cast<int>(std::ceil(1 / Quality::Current().renderScale));
+        EXPECT_LE(differing, 3 * spread * spread) << from;
     }
 }
 
@@ -229,6 +251,27 @@ TEST_F(Drawing, LampsAndSunKeepToTheirSideOfARoomsBox) {
         Draw();
         EXPECT_LT(ColorAt({-0.3f, 0, 0}).x, 0.2f);
     }
+}
+
+TEST_F(Drawing, TheLowestQualityLeavesOutSmallThingsInARoomThatTheEyeIsNotIn) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, 1, -12], Camera: {background: Color}}
+- {name: Room, position: [1, 1, 0], RoomLighting: {size: [4, 2, 4]}}
+- {name: Cup, position: [1, 1, 0], MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{box: .5}]}}
+- {name: Stone, position: [-1, 1, -1], MeshRenderer: {material: {color: [0, 1, 0], unlit: true}, parts: [{box: .5}]}}
+- {name: Wall, position: [1, 1, 1.9], MeshRenderer: {material: {color: [0, 0, 1], unlit: true}, parts: [{box: [3, 2, .1]}]}}
+)");
+    for (const int quality : {RenderSettings::kHigh, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = quality;
+        Draw();
+        EXPECT_EQ(Count(kRed) > 0, quality == RenderSettings::kHigh) << quality;
+        EXPECT_GT(Count(kGreen), 0) << "outdoors, as small " << quality;
+        EXPECT_GT(Count(kBlue), 0) << "in the room, but large " << quality;
+    }
+    // From inside the room it shows.
+    run["Eye"].SetPosition({1, 1, -1.5f});
+    Draw();
+    EXPECT_GT(Count(kRed), 0);
 }
 
 // Both are left out of the shaders when nothing asks for them.
@@ -319,9 +362,14 @@ TEST_F(Drawing, ACamerasTextureShowsOnAModelTheRightWayUp) {
 )");
     run.Get<MeshRenderer>("Screen").Materials()[0]->texture = run.Get<Camera>("Spy").targetTexture =
         Texture::Blank(64, 64);
-    Draw();
-    EXPECT_THAT(ColorAt({0, 0.5f, 0}), IsNear(kRed, 0.2f));
-    EXPECT_THAT(ColorAt({0, -0.5f, 0}), IsNear(kBlue, 0.2f));
+    // The lowest quality draws it smaller and stretches it over the texture.
+    for (const int quality : {RenderSettings::kHigh, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = quality;
+        Draw();
+        EXPECT_THAT(ColorAt({0, 0.5f, 0}), IsNear(kRed, 0.2f)) << quality;
+        EXPECT_THAT(ColorAt({0, -0.5f, 0}), IsNear(kBlue, 0.2f)) << quality;
+        EXPECT_THAT(ColorAt({0, -0.95f, 0}), IsNear(kBlue, 0.2f)) << quality;
+    }
 }
 
 TEST_F(Drawing, AFarPictureShowsTheAverageOfItsPixels) {

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/OffscreenContext.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/Text.h"
@@ -23,6 +25,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+constexpr Vec3 kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 /// Writes down what the pointer does to its object.
 struct Witness : Component, PressListener, DragListener, HoverListener, ColliderPressListener {
@@ -286,6 +290,28 @@ TEST_F(Widgets, OnlyOpaqueBoxesHideTheWorldAndOnlyWithinTheirRoundedCornersAndLi
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_THAT(hidden[0].low, IsNear(Vec2(12, 18), 0.01f));
     EXPECT_THAT(hidden[0].high, IsNear(Vec2(188, 88), 0.01f));
+}
+
+TEST_F(Widgets, WhatAnOpaqueBoxCoversIsLeftOutAndWhatLiesOverItShows) {
+    Resize(1280, 720);
+    const OffscreenContext context(1280, 720);
+    WorldRenderer world;
+    // Under sticks out to the left of Over, whose shadow falls on it; Mark lies over Over.
+    Show(R"({ name: Under, Widget: { size: [200, 120] }, Image: { color: "#ff0000" } },
+            { name: Over, Widget: { size: [100, 60], at: [40, 10] }, Image: { color: "#00ff00", radius: 8, shadow: 6 } },
+            { name: Mark, Widget: { size: 10, at: [40, 10] }, Image: { color: "#0000ff" } })");
+    world.Draw(1280, 720);
+    DrawUi();
+    const Bitmap picture = ReadScreen(1280, 720);
+    const auto at = [&](int x, int y) { return Vec3(picture.Get(x, 719 - y)); };
+    const auto [left, bottom, right, top] = Edges("Over");
+    EXPECT_THAT(at(left - 20, (bottom + top) / 2), IsNear(kRed, 0.05f));
+    EXPECT_THAT(at(left + 10, top - 10), IsNear(kGreen, 0.05f));
+    EXPECT_THAT(Vec3(picture.Get(int(At("Mark").x), 719 - int(At("Mark").y))), IsNear(kBlue, 0.05f));
+    // The shadow below the box darkens what lies under it.
+    const Vec3 shaded = at((left + right) / 2, bottom - 3);
+    EXPECT_LT(shaded.x, 0.95f);
+    EXPECT_GT(shaded.x, 0.3f);
 }
 
 TEST_F(Widgets, TroubledTextsAreFound) {

@@ -2,7 +2,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "support/TestRun.h"
 #include "world/audio/Audio_List.h"
-#include "world/audio/Audio_Pause.h"
 #include "world/audio/MotionSounds.h"
 #include "world/audio/RandomSounds.h"
 #include "world/audio/SourceControllers.h"
@@ -138,26 +137,6 @@ TEST(SoundComponents, SmoothChangesTakeOverFromWhereTheLastLeftOff) {
     EXPECT_EQ(run.Get<LowPassFilter>().cutoffFrequency, 1000);
     EXPECT_EQ(run.Get<AudioSource>("Fan").volume, 0);
     EXPECT_FLOAT_EQ(run.Get<AudioSource>("Wasps").volume, 0.5f);
-}
-
-TEST(SoundComponents, ResumingBringsBackExactlyWhatThePauseHeld) {
-    TestRun run(R"(
-- { name: Pause, Audio_Pause: { sourceSpeakers: Speakers } }
-- { name: Speakers, AudioSource: &hum { clip: HumLoop, loop: true, playOnEnable: true } }
-- { name: Hose, AudioSource: *hum }
-- { name: Puff, AudioSource: *hum }
-)");
-    Audio_Pause& pause = run.Get<Audio_Pause>();
-    pause.SearchSources();
-    run.Get<AudioSource>("Hose").Pause();
-    pause.SetPauseSources(true);
-    run["Puff"].Destroy();
-    run.Frames();
-    pause.SetPauseSources(true);
-    EXPECT_FALSE(run.Get<AudioSource>("Speakers").IsPlaying());
-    pause.SetPauseSources(false);
-    EXPECT_TRUE(run.Get<AudioSource>("Speakers").IsPlaying());
-    EXPECT_FALSE(run.Get<AudioSource>("Hose").IsPlaying());
 }
 
 }  // namespace

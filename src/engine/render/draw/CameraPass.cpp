@@ -73,13 +73,15 @@ void CameraPass::Draw(Studio& studio, const Camera& camera, Vec2 pixels, std::sp
 
 void CameraPass::FindRestingPieces(const Camera& camera, const View& view) {
     const Scenery& scenery = Scenery::Current();
-    const float leastPixels = Quality::Current().leastPixels;
+    const Quality quality = Quality::Current();
     const int eyeZone = scenery.ZoneAt(view.eye);
     occlusion.Begin(view);
     for (const ScreenRect& part : hidden) occlusion.Hide(part.low / view.pixels, part.high / view.pixels);
     seen.clear();
     for (const RestingPiece resting : scenery.resting) {
         const Piece& piece = *resting.piece;
+        const bool inOtherRoom = piece.zone != 0 && piece.zone != eyeZone;
+        const float leastPixels = std::max(quality.leastPixels, inOtherRoom ? quality.leastPixelsInOtherRooms : 0.f);
         if (!MayShow(camera, view, *resting.drawable, piece.bounds, leastPixels) || FeedsBack(camera, piece.state))
             continue;
         for (const Triangle& screen : piece.screens) occlusion.Add(screen);

@@ -51,8 +51,7 @@ Backdrop Backdrop::Current() {
 
 Studio* Studio::Current() { return current; }
 
-Studio::Studio()
-    : screen(sizeof(Vec2), {{VertexAttribute::Float, 2, 0}}), cover(sizeof(Vec3), {{VertexAttribute::Float, 3, 0}}) {
+Studio::Studio() : screen(sizeof(Vec2), {{VertexAttribute::Float, 2, 0}}) {
     current = this;
     const Vec2 corners[] = {{-1, -1}, {3, -1}, {-1, 3}};
     const std::uint32_t indices[] = {0, 1, 2};
@@ -186,33 +185,20 @@ void Studio::UseFlat(const Mat4& model, Color color, float spread) {
 
 void Studio::Hide(std::span<const ScreenRect> parts) {
     if (parts.empty()) return;
-    coverCorners.clear();
-    for (const ScreenRect& part : parts) {
-        // At the near plane, in the picture's own coordinates.
-        const Vec2 low = part.low / view->pixels * 2.f - 1.f, high = part.high / view->pixels * 2.f - 1.f;
-        for (const Vec2 corner : {low, Vec2(high.x, low.y), high, low, high, Vec2(low.x, high.y)})
-            coverCorners.emplace_back(corner, -1);
-    }
-    if (coverIndices < coverCorners.size()) {
-        std::vector<std::uint32_t> indices(coverCorners.size() * 2);
-        std::iota(indices.begin(), indices.end(), 0);
-        cover.SetIndices(indices);
-        coverIndices = indices.size();
-    }
-    cover.SetVertices(coverCorners.data(), coverCorners.size());
-    shaderInUse = &flatShader;
-    flatShader.Use();
-    flatShader.Set("toScreen", Mat4(1));
-    flatShader.Set("color", Vec4(0));
-    flatShader.Set("spread", Vec2(0));
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
+    // Under the parts the depth is cleared to the near plane, so that nothing passes there. A cleared rectangle costs
+    // a software driver far less than one drawn.
+    glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glDepthFunc(GL_ALWAYS);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    cover.Draw(0, coverCorners.size());
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthFunc(GL_LEQUAL);
+    glClearDepthf(0);
+    for (const ScreenRect& part : parts) {
+        const int left = static_cast<int>(std::ceil(part.low.x)), bottom = static_cast<int>(std::ceil(part.low.y));
+        const int right = static_cast<int>(part.high.x), top = static_cast<int>(part.high.y);
+        if (right <= left || top <= bottom) continue;
+        glScissor(left, bottom, right - left, top - bottom);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Studio::DrawSky(const Sky& sky) {

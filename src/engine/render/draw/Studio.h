@@ -56,7 +56,7 @@ public:
     void UseFlat(const Mat4& model, Color color, float spread = 0);
     /// Fills whatever is still empty.
     void DrawSky(const Sky& sky);
-    /// Puts the nearest depth into the parts of the picture, so that nothing else is drawn there.
+    /// Puts the nearest depth into the parts of the picture, in its pixels, so that nothing else is drawn there.
     void Hide(std::span<const ScreenRect> parts);
 
 private:
@@ -69,9 +69,7 @@ private:
     std::map<SkyVariant, Shader> skyShaders;
     Shader flatShader = MakeFlatShader();
     GpuHandle patterns{GpuKind::Texture};
-    GpuMesh screen, cover;
-    std::vector<Vec3> coverCorners;
-    size_t coverIndices = 0;
+    GpuMesh screen;
 
     const View* view = nullptr;
     Backdrop backdrop;

@@ -41,6 +41,10 @@ struct Quality {
     bool fineSurfaces;
     /// Things that appear smaller are left out.
     float leastPixels;
+    /// The same, for things in a room that the eye is not in, which are seen through a door or a window.
+    float leastPixelsInOtherRooms = 0;
+    /// The share of the screen's width and height that the world is drawn at, before it is stretched over the screen.
+    float renderScale = 1;
 };
 
 }  // namespace tiptoe

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
+
 #include "engine/render/Texture.h"
 
 namespace tiptoe {
@@ -26,16 +28,34 @@ void RenderTarget::Bind(int newWidth, int newHeight, int newSamples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.Name());
 }
 
-void RenderTarget::Bind(Texture& texture) {
-    const GLuint name = texture.GlNameForDrawing();
-    Prepare(texture.Width(), texture.Height(), 0);
+void RenderTarget::Bind(Texture& texture, int drawnWidth, int drawnHeight) {
+    const GLuint name = texture.GlNameForDrawing(drawnWidth, drawnHeight);
+    Prepare(drawnWidth, drawnHeight, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
 }
 
-void RenderTarget::Present() {
+void RenderTarget::Present(int toWidth, int toHeight, const ScreenRect* leftOut) {
     const KeepFramebuffer keep;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const bool stretched = toWidth != width || toHeight != height;
+    const auto blit = [&] {
+        glBlitFramebuffer(0, 0, width, height, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
+                          stretched ? GL_LINEAR : GL_NEAREST);
+    };
+    if (!leftOut) return blit();
+    // The bands around it, each cut from the whole picture, so that the seams fall where they would.
+    const int left = static_cast<int>(std::ceil(leftOut->low.x)), bottom = static_cast<int>(std::ceil(leftOut->low.y));
+    const int right = static_cast<int>(leftOut->high.x), top = static_cast<int>(leftOut->high.y);
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [x, y, across, up] : {std::array{0, 0, toWidth, bottom},
+                                           {0, top, toWidth, toHeight - top},
+                                           {0, bottom, left, top - bottom},
+                                           {right, bottom, toWidth - right, top - bottom}}) {
+        if (across <= 0 || up <= 0) continue;
+        glScissor(x, y, across, up);
+        blit();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 KeepFramebuffer::KeepFramebuffer() {

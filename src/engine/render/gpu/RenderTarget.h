@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/ScreenRect.h"
 #include "engine/render/gpu/GpuHandle.h"
 
 namespace tiptoe {
@@ -13,9 +14,11 @@ class RenderTarget {
 public:
     /// Draws into a colour buffer of its own. With 0 samples there is no multisampling.
     void Bind(int width, int height, int samples = 0);
-    void Bind(Texture& texture);
-    /// Copies its picture into the bound framebuffer.
-    void Present();
+    /// Draws into `width` by `height` pixels of the texture, which is then sampled whole.
+    void Bind(Texture& texture, int width, int height);
+    /// Copies its picture into the bound framebuffer, stretched to `toWidth` by `toHeight` there, leaving out the
+    /// pixels that lie wholly within `leftOut`, which is in those pixels.
+    void Present(int toWidth, int toHeight, const ScreenRect* leftOut = nullptr);
 
 private:
     void Prepare(int width, int height, int samples);

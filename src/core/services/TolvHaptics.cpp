@@ -1,4 +1,4 @@
-#include "monetisation/services/TolvHaptics.h"
+#include "core/services/TolvHaptics.h"
 
 #include "engine/platform/Application.h"
 

@@ -1,4 +1,4 @@
-#include "world/props/KnockingDoor.h"
+#include "characters/mom/KnockingDoor.h"
 
 #include "characters/mom/Mom.h"
 #include "core/interactions/Interactable.h"

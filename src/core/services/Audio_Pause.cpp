@@ -1,4 +1,4 @@
-#include "world/audio/Audio_Pause.h"
+#include "core/services/Audio_Pause.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/cinematics/VideoPlayer.h"

@@ -1,6 +1,6 @@
+#include "core/services/TolvHaptics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Host.h"
-#include "monetisation/services/TolvHaptics.h"
 #include "support/TestRun.h"
 
 namespace tiptoe {
