@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "engine/math/Math.h"
 
 namespace tiptoe {
@@ -7,6 +10,18 @@ namespace tiptoe {
 /// A rectangle of the screen, in pixels from its bottom left.
 struct ScreenRect {
     Vec2 low, high;
+
+    bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
 };
+
+/// What lies within `outer` but outside `hole`, in four bands: below it, above it, and to its left and right. A band
+/// that is not there is empty.
+inline std::array<ScreenRect, 4> BandsAround(const ScreenRect& outer, const ScreenRect& hole) {
+    const float bottom = std::max(outer.low.y, hole.low.y), top = std::min(outer.high.y, hole.high.y);
+    return {{{outer.low, {outer.high.x, std::min(outer.high.y, hole.low.y)}},
+             {{outer.low.x, std::max(outer.low.y, hole.high.y)}, outer.high},
+             {{outer.low.x, bottom}, {std::min(outer.high.x, hole.low.x), top}},
+             {{std::max(outer.low.x, hole.high.x), bottom}, {outer.high.x, top}}}};
+}
 
 }  // namespace tiptoe

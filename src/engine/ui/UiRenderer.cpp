@@ -146,15 +146,10 @@ void UiRenderer::Paint(const Canvas& canvas) {
         }
         // What a later element hides wholly is not painted: a software driver pays for every pixel. The element is
         // painted in the bands below, above, left and right of the cover.
-        const Area clip = frame.clip.value_or(Area{Vec2(-kInfinity), Vec2(kInfinity)}), c = *cover;
-        for (const Area band : {Area{clip.low, {clip.high.x, std::min(clip.high.y, c.low.y)}},
-                                Area{{clip.low.x, std::max(clip.low.y, c.high.y)}, clip.high},
-                                Area{{clip.low.x, std::max(clip.low.y, c.low.y)},
-                                     {std::min(clip.high.x, c.low.x), std::min(clip.high.y, c.high.y)}},
-                                Area{{std::max(clip.low.x, c.high.x), std::max(clip.low.y, c.low.y)},
-                                     {clip.high.x, std::min(clip.high.y, c.high.y)}}}) {
+        const Area clip = frame.clip.value_or(Area{Vec2(-kInfinity), Vec2(kInfinity)});
+        for (const ScreenRect& band : BandsAround({clip.low, clip.high}, {cover->low, cover->high})) {
             if (band.IsEmpty()) continue;
-            painter.Use({sunk, band, frame.alpha, frame.light});
+            painter.Use({sunk, Area{band.low, band.high}, frame.alpha, frame.light});
             element->Paint(painter);
         }
     }

@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <cmath>
-
 #include "engine/render/Texture.h"
 
 namespace tiptoe {
@@ -44,15 +42,12 @@ void RenderTarget::Present(int toWidth, int toHeight, const ScreenRect* leftOut)
     };
     if (!leftOut) return blit();
     // The bands around it, each cut from the whole picture, so that the seams fall where they would.
-    const int left = static_cast<int>(std::ceil(leftOut->low.x)), bottom = static_cast<int>(std::ceil(leftOut->low.y));
-    const int right = static_cast<int>(leftOut->high.x), top = static_cast<int>(leftOut->high.y);
+    const ScreenRect hole{glm::ceil(leftOut->low), glm::floor(leftOut->high)};
     glEnable(GL_SCISSOR_TEST);
-    for (const auto& [x, y, across, up] : {std::array{0, 0, toWidth, bottom},
-                                           {0, top, toWidth, toHeight - top},
-                                           {0, bottom, left, top - bottom},
-                                           {right, bottom, toWidth - right, top - bottom}}) {
-        if (across <= 0 || up <= 0) continue;
-        glScissor(x, y, across, up);
+    for (const ScreenRect& band : BandsAround({Vec2(0), Vec2(toWidth, toHeight)}, hole)) {
+        if (band.IsEmpty()) continue;
+        const glm::ivec2 low(band.low), size = glm::ivec2(band.high) - low;
+        glScissor(low.x, low.y, size.x, size.y);
         blit();
     }
     glDisable(GL_SCISSOR_TEST);
