@@ -14,6 +14,10 @@ struct ScreenRect {
     bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
 };
 
+inline bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
+}
+
 /// What lies within `outer` but outside `hole`, in four bands: below it, above it, and to its left and right. A band
 /// that is not there is empty.
 inline std::array<ScreenRect, 4> BandsAround(const ScreenRect& outer, const ScreenRect& hole) {

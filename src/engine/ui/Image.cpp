@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <numbers>
+
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/paint/Painter.h"
 
@@ -66,7 +68,9 @@ std::optional<Area> Image::OpaqueArea() const {
     const bool opaque = color.a >= 1 && (!bottomColor || bottomColor->a >= 1) && Frame().alpha >= 1;
     if ((sprite && !opaquePicture) || fill < 1 || !opaque) return std::nullopt;
     constexpr float kSmoothedEdge = 2;
-    Area area = Frame().area.Inset(radius + kSmoothedEdge);
+    // The largest rectangle within the round corners has its own corners on their arcs.
+    const float cornerDepth = radius * (1 - std::numbers::sqrt2_v<float> / 2);
+    Area area = Frame().area.Inset(cornerDepth + kSmoothedEdge);
     // The lip below is darker, and a pressed control sinks into it.
     area.low.y += lip;
     if (area.IsEmpty()) return std::nullopt;
@@ -98,7 +102,8 @@ void Image::PaintBox(Painter& painter, Area area) const {
         painter.Fill({foot, radius, (border > 0 ? borderColor.WithAlpha(top.a) : bottom) * kLipShade});
         area.low.y += lip - sunk;
     }
-    painter.Fill({area, radius, top, bottom, sprite && sprite->HasPicture() ? sprite->GetTexture().Get() : nullptr});
+    painter.Fill({area, radius, top, bottom, sprite && sprite->HasPicture() ? sprite->GetTexture().Get() : nullptr,
+                  opaquePicture});
     painter.Stroke({area, radius, borderColor}, border);
 }
 

@@ -197,9 +197,9 @@ void UiRenderer::Flush(const Mat4& toClip, bool depthTested) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const DrawList::Batch& batch : list.batches) {
+        (batch.opaque ? glDisable : glEnable)(GL_BLEND);
         Shader& shader = batch.texture ? pictureShader : shapeShader;
         shader.Use();
         shader.Set("toClip", toClip);

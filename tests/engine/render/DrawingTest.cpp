@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/render/draw/Scenery.h"
 #include "engine/render/draw/View.h"
 #include "support/TestRun.h"
 
@@ -93,6 +94,55 @@ TEST_F(Drawing, NothingIsDrawnWhereTheInterfaceHidesTheScreen) {
     const auto at = [&](Vec2 point) { return Vec3(picture.Get(int(point.x), kHeight - 1 - int(point.y))); };
     EXPECT_THAT(at(box - 5.f), IsNear(kRed, 0.1f));
     EXPECT_THAT(at(box + 5.f), IsNear(kNothing, 0.1f));
+}
+
+TEST_F(Drawing, AroundABigHiddenPartEachBandIsDrawnAsTheWholePictureWouldBe) {
+    // The wall behind the box crosses the hidden middle into every band; the box lies wholly within the middle.
+    run["Wall"].SetActive(true);
+    run["Wall"].SetPosition({0, 0, 5});
+    run["Wall"].SetLocalScale({3, 3, 1});
+    run["Box"].SetPosition({0, 0, 0});
+    RenderSettings::Current().qualityLevel = RenderSettings::kLow;
+    const ScreenRect middle{Vec2(80, 45), Vec2(240, 135)};
+    const auto draw = [&](std::span<const ScreenRect> hidden) {
+        run.Frames();
+        renderer.Draw(kWidth, kHeight, hidden);
+        return ReadScreen(kWidth, kHeight);
+    };
+    const Bitmap whole = draw({}), banded = draw({&middle, 1});
+    int differing = 0, blue = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool hidden = x >= 80 && x < 240 && kHeight - 1 - y >= 45 && kHeight - 1 - y < 135;
+            if (hidden) continue;
+            differing += Distance(Vec3(whole.Get(x, y)), Vec3(banded.Get(x, y))) > 0.01f;
+            blue += Distance(Vec3(banded.Get(x, y)), kBlue) < 0.1f;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(blue, kWidth * kHeight - 160 * 90);
+}
+
+TEST_F(Drawing, TheFloorBelowAPointFollowsFloorsThatMoveAndComeToRest) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, 1, -5], Camera: {background: Color}}
+- {name: Floor, MeshRenderer: {material: {color: [1, 0, 0]}, parts: [{quad: 4, turn: [-90, 0, 0]}]}}
+- {name: Ground, MeshRenderer: {material: {color: [0, 1, 0]}, parts: [{quad: 400, turn: [-90, 0, 0], at: [0, -1, 0]}]}}
+)");
+    // Once it has been seen to move, and has kept still long enough to rest again.
+    const auto floorBelow = [&] {
+        Draw();
+        run.Play(1);
+        Draw();
+        const std::optional<Ray> floor = Scenery::Current().FloorBelow({0.5f, 2, 0.5f}, 4);
+        return floor ? floor->origin.y : kInfinity;
+    };
+    EXPECT_NEAR(floorBelow(), 0, 1e-4f);
+    run["Floor"].SetPosition({0, 0.5f, 0});
+    EXPECT_NEAR(floorBelow(), 0.5f, 1e-4f);
+    // Away from the point, the wide ground below is all there is.
+    run["Floor"].SetPosition({10, 0.5f, 0});
+    EXPECT_NEAR(floorBelow(), -1, 1e-4f);
 }
 
 TEST_F(Drawing, TheLowestQualityStretchesASmallerPictureOverTheWholeScreen) {

@@ -79,6 +79,30 @@ TEST(Pieces, AFloorIsSharedOutAmongRoomsWithNothingLost) {
     EXPECT_THAT(areas, testing::Pointwise(testing::FloatNear(0.01f), {88.f, 1.f, 11.f, 0.f}));
 }
 
+TEST(Pieces, ALongThingIsCutIntoPartsThatCanBeLeftOutApartWithNothingLost) {
+    // Forty boxes in a row, 40 metres long, as a fence's pickets are; and one small box, which stays whole.
+    for (const auto& [model, least, most] : {std::tuple("{box: .5, bevel: 0, repeat: 40, step: [1, 0, 0]}", 10, 20),
+                                             std::tuple("{sphere: .5, sides: 16}", 1, 1)}) {
+        TestRun run(Model(model));
+        const Material material;
+        const Mat4 placement(1);
+        DressedMesh mesh;
+        mesh.Dress(run.Get<MeshRenderer>().GetMesh(), {&material, 1}, 1, {}, &placement);
+        const std::vector<Piece> pieces = CutIntoPieces(mesh, {});
+        EXPECT_GE(int(pieces.size()), least) << model;
+        EXPECT_LE(int(pieces.size()), most) << model;
+        size_t indices = 0;
+        for (const Piece& piece : pieces) {
+            indices += piece.indices.size();
+            EXPECT_EQ(piece.planes.size() * 3, piece.indices.size());
+            if (pieces.size() > 1) {
+                EXPECT_LE(piece.bounds.Size().x, 4.f) << model;
+            }
+        }
+        EXPECT_EQ(indices, mesh.indices.size()) << model;
+    }
+}
+
 TEST(Pieces, OfFacesThatLookOneWayTheOuterComeFirstSoThatTheyHideTheRest) {
     // A wall of two halves, as the house's are: the inner face of the outer half lies behind the inner half's.
     TestRun run(

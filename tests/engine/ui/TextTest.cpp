@@ -117,6 +117,28 @@ TEST(DistanceField, HasNoSeamWhereContoursOverlap) {
     EXPECT_EQ(at(-3, 10), DistanceField::Encode(-2.5f));
 }
 
+TEST(Painter, OnlyTheMiddleOfABigOpaqueBoxGoesUnblended) {
+    Atlas atlas;
+    Painter painter(atlas);
+    const auto batches = [&](const RoundedBox& box, float alpha) {
+        painter.Clear();
+        painter.Use({.alpha = alpha});
+        painter.Fill(box);
+        std::vector<bool> opaque;
+        for (const DrawList::Batch& batch : painter.List().batches) opaque.push_back(batch.opaque);
+        return opaque;
+    };
+    const Area big{{0, 0}, {400, 300}}, small{{0, 0}, {40, 30}};
+    // Its soft edge is blended in a batch of its own.
+    EXPECT_THAT(batches({big, 12, kWhite}, 1), ElementsAre(true, false));
+    for (const auto& [box, alpha] : {std::pair(RoundedBox{big, 12, kWhite.WithAlpha(0.9f)}, 1.f),
+                                     {RoundedBox{big, 12, kWhite, kWhite.WithAlpha(0.5f)}, 1.f},
+                                     {RoundedBox{big, 12, kWhite}, 0.99f},
+                                     {RoundedBox{small, 4, kWhite}, 1.f}}) {
+        EXPECT_THAT(batches(box, alpha), ElementsAre(false)) << box.area.Size().x << " " << alpha;
+    }
+}
+
 TEST(Atlas, StartsAgainOnceItIsFull) {
     Atlas atlas;
     const auto large = [] { return DistanceField::Around(Vec2(0), Vec2(Atlas::kSize * 0.6f)); };

@@ -288,8 +288,10 @@ TEST_F(Widgets, OnlyOpaqueBoxesHideTheWorldAndOnlyWithinTheirRoundedCornersAndLi
             { name: Icon, Widget: { anchor: Right, size: 100 }, Image: { sprite: star } })");
     const std::span<const ScreenRect> hidden = HiddenByUi();
     ASSERT_EQ(hidden.size(), 1u);
-    EXPECT_THAT(hidden[0].low, IsNear(Vec2(12, 18), 0.01f));
-    EXPECT_THAT(hidden[0].high, IsNear(Vec2(188, 88), 0.01f));
+    // The rectangle's corners lie on the round corners' arcs, 2 pixels of smoothed edge within, and above the lip.
+    const float inset = 10 - 10 / std::sqrt(2.f) + 2;
+    EXPECT_THAT(hidden[0].low, IsNear(Vec2(inset, inset + 6), 0.01f));
+    EXPECT_THAT(hidden[0].high, IsNear(Vec2(200 - inset, 100 - inset), 0.01f));
 }
 
 TEST_F(Widgets, WhatAnOpaqueBoxCoversIsLeftOutAndWhatLiesOverItShows) {

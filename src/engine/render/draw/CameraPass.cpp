@@ -26,8 +26,8 @@ constexpr size_t kIndicesPerFlush = 3 * 7'500;
 
 bool MayShow(const Camera& camera, const View& view, const Drawable& drawable, const Bounds& bounds,
              float leastPixels) {
-    return view.Touches(bounds) && view.PixelsAcross(bounds) >= leastPixels &&
-           camera.cullingMask.Has(drawable.renderer.Owner().GetLayer());
+    return camera.cullingMask.Has(drawable.renderer.Owner().GetLayer()) && view.Touches(bounds) &&
+           view.PixelsAcross(bounds) >= leastPixels;
 }
 
 /// A camera's own texture cannot appear in its picture.
@@ -51,24 +51,56 @@ void CameraPass::Draw(Studio& studio, const Camera& camera, Vec2 pixels, std::sp
     Scenery::Current().Refresh(view);
     lights.Prepare(studio, view);
 
-    opaque.clear();
-    blended.clear();
+    FindRegions(view);
     FindRestingPieces(camera, view);
-    ListMoving(camera, view);
-    std::ranges::sort(opaque, {}, [](const Call& call) { return std::pair(call.zone, call.distance); });
-    ListResting(view);
-    std::ranges::sort(blended, std::greater(), &Call::distance);
+    indices.clear();
+    for (Region& region : regions) {
+        region.opaque.clear();
+        region.blended.clear();
+        ListMoving(camera, view, region);
+        std::ranges::sort(region.opaque, {}, [](const Call& call) { return std::pair(call.zone, call.distance); });
+        ListResting(view, region);
+        std::ranges::sort(region.blended, std::greater(), &Call::distance);
+    }
+    Scenery::Current().batch.SetIndices(indices);
 
     Clear(camera);
     unflushed = 0;
     studio.Begin(view, Backdrop::Current(), Quality::Current().fineSurfaces);
     studio.Hide(hidden);
-    DrawCalls(studio, opaque);
-    if (camera.background == Camera::Background::Sky) studio.DrawSky(CurrentSky());
-    DrawCalls(studio, blended);
+    for (const Region& region : regions) {
+        // A software driver sorts a triangle only into the tiles within the scissor, so that what crosses the hidden
+        // part costs it little there.
+        if (banded) {
+            const glm::ivec2 low(glm::floor(region.area.low)), high(glm::ceil(region.area.high));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        }
+        DrawCalls(studio, region.opaque);
+        if (camera.background == Camera::Background::Sky) studio.DrawSky(CurrentSky());
+        DrawCalls(studio, region.blended);
+    }
+    glDisable(GL_SCISSOR_TEST);
     DrawHighlights(studio, camera, view);
     studio.End();
     for (const auto& overlay : overlays) overlay(camera, view.viewProjection);
+}
+
+void CameraPass::FindRegions(const View& view) {
+    const ScreenRect whole{Vec2(0), view.pixels};
+    const auto area = [](const ScreenRect& part) { return (part.high.x - part.low.x) * (part.high.y - part.low.y); };
+    const auto largest = std::ranges::max_element(hidden, {}, area);
+    // Drawing a band costs a draw call for each thing in it: worth it only around a hidden part that is big, such as
+    // the computer's screen.
+    banded = largest != hidden.end() && area(*largest) * 4 >= area(whole);
+    regions.resize(1);
+    regions[0].area = whole;
+    if (!banded) return;
+    regions.clear();
+    for (const ScreenRect& band : BandsAround(whole, *largest)) {
+        if (!band.IsEmpty()) regions.emplace_back().area = band;
+    }
+    regions.resize(std::max<size_t>(regions.size(), 1));
 }
 
 void CameraPass::FindRestingPieces(const Camera& camera, const View& view) {
@@ -89,15 +121,18 @@ void CameraPass::FindRestingPieces(const Camera& camera, const View& view) {
                              : piece.zone          ? Distance(scenery.zones[piece.zone].box, view.eye)
                                                    : kInfinity;
         const float toEnd = Distance(piece.bounds.Center(), view.eye) + Radius(piece.bounds);
-        seen.push_back({resting, {toZone, piece.zone, piece.state.IsPlain(), toEnd}});
+        seen.push_back({resting, {toZone, piece.zone, piece.state.IsPlain(), toEnd}, {}});
     }
     std::erase_if(seen, [this](const Seen& each) { return occlusion.Hides(each.resting.piece->bounds); });
     std::ranges::sort(seen, {}, &Seen::order);
+    if (banded) {
+        for (Seen& each : seen) each.onScreen = view.OnScreen(each.resting.piece->bounds);
+    }
 }
 
-void CameraPass::ListResting(const View& view) {
-    indices.clear();
+void CameraPass::ListResting(const View& view, Region& region) {
     for (const Seen& each : seen) {
+        if (banded && !Overlap(each.onScreen, region.area)) continue;
         const Piece& piece = *each.resting.piece;
         const size_t first = indices.size();
         // Only a view in perspective sees the same side of a plane from all over the picture.
@@ -107,30 +142,30 @@ void CameraPass::ListResting(const View& view) {
             Scenery::ListIndices(each.resting, indices);
         }
         const size_t count = indices.size() - first;
-        Call* last = opaque.empty() ? nullptr : &opaque.back();
+        Call* last = region.opaque.empty() ? nullptr : &region.opaque.back();
         const bool continuesLast = last && !last->drawable && last->zone == piece.zone && *last->state == piece.state &&
                                    last->first + last->count == first;
         if (continuesLast) {
             last->count += count;
         } else if (count > 0) {
-            Add({nullptr, &piece.state, piece.zone, first, count, Distance(piece.bounds.Center(), view.eye)});
+            region.Add({nullptr, &piece.state, piece.zone, first, count, Distance(piece.bounds.Center(), view.eye)});
         }
     }
-    Scenery::Current().batch.SetIndices(indices);
 }
 
-void CameraPass::ListMoving(const Camera& camera, const View& view) {
+void CameraPass::ListMoving(const Camera& camera, const View& view, Region& region) {
     const Scenery& scenery = Scenery::Current();
     const float leastPixels = Quality::Current().leastPixels;
     const int eyeZone = scenery.ZoneAt(view.eye);
     for (Drawable* drawable : scenery.moving) {
         const Bounds bounds = drawable->WorldBounds();
         if (!MayShow(camera, view, *drawable, bounds, leastPixels) || occlusion.Hides(bounds)) continue;
+        if (banded && !Overlap(view.OnScreen(bounds), region.area)) continue;
         // Something flat on the floor is judged from just above it.
         const int zone = scenery.ZoneFor(bounds.Center() + kUp * 0.02f, eyeZone);
         for (const DressedMesh::Group& group : drawable->Own().groups) {
             if (FeedsBack(camera, group.state)) continue;
-            Add({drawable, &group.state, zone, group.first, group.count, Distance(bounds.Center(), view.eye)});
+            region.Add({drawable, &group.state, zone, group.first, group.count, Distance(bounds.Center(), view.eye)});
         }
     }
 }

@@ -32,19 +32,29 @@ private:
         RestingPiece resting;
         /// Nearer zones come first, and within one the things that end nearer, so that walls follow their furniture.
         std::tuple<float, int, bool, float> order;
+        ScreenRect onScreen;
+    };
+    /// A part of the picture, drawn with its own calls.
+    struct Region {
+        ScreenRect area;
+        std::vector<Call> opaque, blended;
+
+        void Add(const Call& call) { (call.state->blended ? blended : opaque).push_back(call); }
     };
 
+    void FindRegions(const View& view);
     void FindRestingPieces(const Camera& camera, const View& view);
-    void ListResting(const View& view);
-    void ListMoving(const Camera& camera, const View& view);
-    void Add(const Call& call) { (call.state->blended ? blended : opaque).push_back(call); }
+    void ListResting(const View& view, Region& region);
+    void ListMoving(const Camera& camera, const View& view, Region& region);
     void DrawCalls(Studio& studio, const std::vector<Call>& calls);
 
     OcclusionBuffer occlusion;
     ZoneLights lights;
     std::vector<Seen> seen;
     std::vector<std::uint32_t> indices;
-    std::vector<Call> opaque, blended;
+    /// The whole picture, or the bands around a big part of it that is hidden.
+    std::vector<Region> regions;
+    bool banded = false;
     /// Indices drawn in this picture since the last flush, so that where the cuts fall depends on it alone.
     size_t unflushed = 0;
     std::span<const ScreenRect> hidden;

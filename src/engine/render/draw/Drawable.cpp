@@ -10,7 +10,7 @@ namespace {
 /// How long something must keep still before it counts as resting again.
 constexpr float kRestSeconds = 0.6f;
 
-int restsSoFar = 0;
+int restsSoFar = 0, settlingsSoFar = 0;
 
 }  // namespace
 
@@ -72,6 +72,7 @@ void Drawable::Settle(std::span<const Bounds> rooms) {
     DressedMesh dressed;
     dressed.Dress(*mesh, materials, renderer.AuthoredMaterials().size(), overrides, &matrix);
     pieces = CutIntoPieces(dressed, rooms);
+    settling = ++settlingsSoFar;
     restingVertices.assign(dressed.vertices.begin(), dressed.vertices.end());
     piecesDressed = true;
     seat.uploaded = false;

@@ -35,6 +35,8 @@ public:
     std::vector<Piece> pieces;
     /// Differs each time any renderer comes to rest in a new place or shape.
     int restId = 0;
+    /// Differs each time any renderer's pieces are cut anew.
+    int settling = 0;
     /// Where its vertices lie in the shared buffer, and in which filling of that buffer.
     struct Seat {
         size_t first = 0, count = 0;

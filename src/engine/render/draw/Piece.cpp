@@ -1,5 +1,7 @@
 #include "engine/render/draw/Piece.h"
 
+#include <map>
+
 namespace tiptoe {
 namespace {
 
@@ -93,18 +95,9 @@ private:
     }
 
     void Keep(std::span<const std::uint32_t> polygon, int zone) {
-        for (size_t i = 2; i < polygon.size(); ++i) {
-            const std::uint32_t corners[] = {polygon[0], polygon[i - 1], polygon[i]};
-            const Triangle triangle = TriangleAt(vertices, corners);
-            Piece& piece = PieceFor(zone);
-            piece.indices.insert(piece.indices.end(), corners, corners + 3);
-            for (const Vec3 corner : triangle) piece.bounds.Include(corner);
-            if (state->blended) continue;
-            const Vec3 facing = AreaVector(triangle);
-            const float area = Length(facing);
-            if (area >= kLeastScreenArea) piece.screens.push_back(triangle);
-            if (area >= kLeastFloorArea && facing.y > area * kSteepestFloor) piece.floors.push_back(triangle);
-        }
+        Piece& piece = PieceFor(zone);
+        for (size_t i = 2; i < polygon.size(); ++i)
+            piece.indices.insert(piece.indices.end(), {polygon[0], polygon[i - 1], polygon[i]});
     }
 
     std::vector<DrawVertex>& vertices;
@@ -157,6 +150,50 @@ void SortByFacing(Piece& piece, std::span<const DrawVertex> vertices) {
     }
 }
 
+/// Splits a big piece into the parts that lie in each cell of a grid, by where their triangles' middles fall, so that
+/// what of it is out of view or behind a wall is left out. A long fence or the walls of a house are then drawn only
+/// where they can be seen.
+std::vector<Piece> SplitUp(Piece whole, std::span<const DrawVertex> vertices) {
+    constexpr size_t kFewestToSplit = 96;
+    constexpr float kCell = 3;
+    const size_t triangles = whole.indices.size() / 3;
+    Bounds extent;
+    for (const std::uint32_t corner : whole.indices) extent.Include(vertices[corner].position);
+    if (triangles < kFewestToSplit || std::max({extent.Size().x, extent.Size().y, extent.Size().z}) <= kCell)
+        return {std::move(whole)};
+    std::map<std::tuple<int, int, int>, Piece> cells;
+    for (size_t i = 0; i < whole.indices.size(); i += 3) {
+        const Triangle triangle = TriangleAt(vertices, &whole.indices[i]);
+        const glm::ivec3 cell = glm::floor(((triangle[0] + triangle[1] + triangle[2]) / 3.f - extent.min) / kCell);
+        Piece& part =
+            cells.try_emplace({cell.x, cell.y, cell.z}, Piece{.zone = whole.zone, .state = whole.state}).first->second;
+        part.indices.insert(part.indices.end(), &whole.indices[i], &whole.indices[i] + 3);
+    }
+    std::vector<Piece> parts;
+    for (auto& [cell, part] : cells) parts.push_back(std::move(part));
+    return parts;
+}
+
+/// Works out what drawing needs to know of a piece's triangles.
+void Finish(Piece& piece, std::span<const DrawVertex> vertices) {
+    for (size_t i = 0; i < piece.indices.size(); i += 3) {
+        const Triangle triangle = TriangleAt(vertices, &piece.indices[i]);
+        for (const Vec3 corner : triangle) piece.bounds.Include(corner);
+        if (piece.state.blended) continue;
+        const Vec3 facing = AreaVector(triangle);
+        const float area = Length(facing);
+        if (area >= kLeastScreenArea) piece.screens.push_back(triangle);
+        if (area >= kLeastFloorArea && facing.y > area * kSteepestFloor) piece.floors.push_back(triangle);
+    }
+    if (!piece.state.blended && !piece.state.twoSided) SortByFacing(piece, vertices);
+    if (piece.state.twoSided) return;
+    for (size_t i = 0; i < piece.indices.size(); i += 3) {
+        const Triangle triangle = TriangleAt(vertices, &piece.indices[i]);
+        const Vec3 facing = UnitOr(AreaVector(triangle), Vec3(0));
+        piece.planes.emplace_back(facing, glm::dot(facing, triangle[0]));
+    }
+}
+
 }  // namespace
 
 const std::array<Vec3, 26> Piece::kFacings = [] {
@@ -197,16 +234,14 @@ std::vector<Piece> CutIntoPieces(DressedMesh& mesh, std::span<const Bounds> room
         for (size_t i = group.first; i < group.first + group.count; i += 3)
             cutter.Add(group.state, {&mesh.indices[i], 3});
     }
-    for (Piece& piece : cutter.pieces) {
-        if (!piece.state.blended && !piece.state.twoSided) SortByFacing(piece, mesh.vertices);
-        if (piece.state.twoSided) continue;
-        for (size_t i = 0; i < piece.indices.size(); i += 3) {
-            const Triangle triangle = TriangleAt(mesh.vertices, &piece.indices[i]);
-            const Vec3 facing = UnitOr(AreaVector(triangle), Vec3(0));
-            piece.planes.emplace_back(facing, glm::dot(facing, triangle[0]));
+    std::vector<Piece> pieces;
+    for (Piece& whole : cutter.pieces) {
+        for (Piece& part : SplitUp(std::move(whole), mesh.vertices)) {
+            Finish(part, mesh.vertices);
+            pieces.push_back(std::move(part));
         }
     }
-    return std::move(cutter.pieces);
+    return pieces;
 }
 
 }  // namespace tiptoe

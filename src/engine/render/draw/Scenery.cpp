@@ -14,6 +14,11 @@ struct ShadeScale {
 constexpr ShadeScale kIndoors{0.07f, 0.9f, 0.12f}, kOutdoors{0.25f, 4, 0.3f};
 /// The part of the outdoors that has ambient occlusion, around the middle of the rooms.
 constexpr Vec3 kShadedOutdoors{52, 8, 52};
+/// The side of a square of the ground that floors are filed under, and the most squares a floor is filed under.
+constexpr float kFloorSquare = 2;
+constexpr int kMostFloorSquares = 64;
+
+std::uint64_t SquareKey(int x, int z) { return std::uint64_t(std::uint32_t(x)) << 32 | std::uint32_t(z); }
 
 float Volume(const RoomLighting* room) { return room->size.x * room->size.y * room->size.z; }
 
@@ -62,6 +67,7 @@ void Scenery::Refresh(const View& view) {
     resting.clear();
     moving.clear();
     for (Zone& zone : zones) zone.contents = 0;
+    settled = 0;
     for (Renderer* renderer : Running<Renderer>::All()) {
         Drawable& drawable = Drawable::Of(*renderer);
         if (drawable.IsLoose()) {
@@ -71,12 +77,14 @@ void Scenery::Refresh(const View& view) {
         drawable.Refresh(view, roomBoxes, roomsVersion);
         (drawable.IsResting() ? batched : moving).push_back(&drawable);
         if (!drawable.IsResting()) continue;
+        settled = (settled ^ std::uint64_t(drawable.settling)) * 0x100000001b3ull;
         for (const Piece& piece : drawable.pieces) {
             resting.push_back({&drawable, &piece});
             if (Shades(resting.back())) zones[piece.zone].contents += RandomGenerator(drawable.restId).Next();
         }
     }
     Upload();
+    if (settled != floorsSettled) IndexFloors();
     // These come last because a blob shadow asks for the floor below it.
     for (Drawable* drawable : moving) drawable->RefreshAlone(view);
 }
@@ -147,18 +155,43 @@ ShadeVolume& Scenery::ShadeOf(int index) {
     return zone.shade;
 }
 
+void Scenery::IndexFloors() {
+    floorsSettled = settled;
+    floorSquares.clear();
+    wideFloors.clear();
+    for (const RestingPiece candidate : resting) {
+        if (candidate.piece->floors.empty()) continue;
+        const Bounds& bounds = candidate.piece->bounds;
+        const glm::ivec2 low(glm::floor(Vec2(bounds.min.x, bounds.min.z) / kFloorSquare));
+        const glm::ivec2 high(glm::floor(Vec2(bounds.max.x, bounds.max.z) / kFloorSquare));
+        if ((high.x - low.x + 1) * (high.y - low.y + 1) > kMostFloorSquares) {
+            wideFloors.push_back(candidate);
+            continue;
+        }
+        for (int x = low.x; x <= high.x; ++x) {
+            for (int z = low.y; z <= high.y; ++z) floorSquares[SquareKey(x, z)].push_back(candidate);
+        }
+    }
+}
+
 std::optional<Ray> Scenery::FloorBelow(Vec3 point, float reach) const {
     std::optional<Ray> highest;
     Bounds drop{point - kUp * reach, point};
-    for (const RestingPiece candidate : resting) {
-        if (candidate.piece->floors.empty() || !candidate.piece->bounds.Overlaps(drop)) continue;
-        for (const Triangle& floor : candidate.piece->floors) {
-            const std::optional<float> height = HeightWithin(floor, point);
-            if (!height || *height > point.y || *height < drop.min.y) continue;
-            drop.min.y = *height;
-            highest = Ray{drop.min, glm::normalize(AreaVector(floor))};
+    const auto search = [&](std::span<const RestingPiece> candidates) {
+        for (const RestingPiece candidate : candidates) {
+            if (!candidate.piece->bounds.Overlaps(drop)) continue;
+            for (const Triangle& floor : candidate.piece->floors) {
+                const std::optional<float> height = HeightWithin(floor, point);
+                if (!height || *height > point.y || *height < drop.min.y) continue;
+                drop.min.y = *height;
+                highest = Ray{drop.min, glm::normalize(AreaVector(floor))};
+            }
         }
-    }
+    };
+    search(wideFloors);
+    const glm::ivec2 square(glm::floor(Vec2(point.x, point.z) / kFloorSquare));
+    if (const auto filed = floorSquares.find(SquareKey(square.x, square.y)); filed != floorSquares.end())
+        search(filed->second);
     return highest;
 }
 

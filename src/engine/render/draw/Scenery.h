@@ -3,6 +3,8 @@
 #include "engine/render/draw/Drawable.h"
 #include "engine/render/draw/ShadeVolume.h"
 
+#include <unordered_map>
+
 namespace tiptoe {
 
 class RoomLighting;
@@ -53,6 +55,8 @@ private:
     void FindRooms();
     void Upload();
     bool Shades(RestingPiece resting) const;
+    /// Files the pieces that hold floors under the squares of the ground that they cover.
+    void IndexFloors();
 
     std::vector<const RoomLighting*> rooms;
     std::vector<Bounds> roomBoxes;
@@ -61,6 +65,12 @@ private:
     std::vector<Drawable*> batched;
     size_t seatsTaken = 0, seats = 0;
     int filling = 0;
+
+    /// Which settling of which renderers the floors were filed for.
+    std::uint64_t settled = 0, floorsSettled = 0;
+    std::unordered_map<std::uint64_t, std::vector<RestingPiece>> floorSquares;
+    /// Floors too wide to file square by square, such as the ground.
+    std::vector<RestingPiece> wideFloors;
 };
 
 }  // namespace tiptoe

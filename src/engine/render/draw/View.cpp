@@ -29,6 +29,16 @@ bool View::Touches(const Bounds& box) const {
     });
 }
 
+ScreenRect View::OnScreen(const Bounds& box) const {
+    Bounds seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = viewProjection * Vec4(Corner(box, corner), 1);
+        if (clip.w <= 0) return {Vec2(0), pixels};
+        seen.Include(Vec3(Vec2(clip) / clip.w, 0));
+    }
+    return {(Vec2(seen.min) + 1.f) / 2.f * pixels, (Vec2(seen.max) + 1.f) / 2.f * pixels};
+}
+
 float View::PixelsAcross(const Bounds& box) const {
     return Length(box.Size()) * pixelsPerMetre / (perspective ? std::max(Distance(box, eye), 0.01f) : 1);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/math/Math.h"
+#include "engine/render/ScreenRect.h"
 
 namespace tiptoe {
 
@@ -12,6 +13,8 @@ struct View {
 
     /// Whether any of the box may lie within the picture.
     bool Touches(const Bounds& box) const;
+    /// The pixels that the box may cover; the whole picture if some of it lies behind the eye.
+    ScreenRect OnScreen(const Bounds& box) const;
     /// Roughly how many pixels across the box appears.
     float PixelsAcross(const Bounds& box) const;
 

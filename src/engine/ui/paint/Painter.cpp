@@ -9,6 +9,9 @@ namespace {
 
 /// A shape grown this far covers its whole quad, whatever the atlas holds there.
 constexpr float kSolid = 1e4f;
+/// A software driver fills an opaque polygon quicker than a blended one, but each change of batch costs a draw: a
+/// polygon is drawn unblended only when it is at least this big, in pixels.
+constexpr float kLeastUnblendedArea = 128 * 128;
 constexpr int kClipPlanes = 4;
 
 Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
@@ -81,7 +84,8 @@ void Painter::Fill(const RoundedBox& box, float blur) {
     if (box.area.IsEmpty() || (box.top.a <= 0 && box.bottom.a <= 0)) return;
     const float softness = std::max(pixel, blur) / 2;
     const Contour inner = Trace(box, softness, 1);
-    Polygon({inner.points.data(), std::size_t(inner.count)}, box.texture);
+    const bool opaque = box.top.a >= 1 && box.bottom.a >= 1 && state.alpha >= 1 && (!box.texture || box.opaqueTexture);
+    Polygon({inner.points.data(), std::size_t(inner.count)}, box.texture, opaque);
     Join(Trace(box, -softness, 0), inner, box.texture);
 }
 
@@ -124,12 +128,20 @@ void Painter::CutPolygon(const HalfPlane& plane) {
     polygon.swap(scratch);
 }
 
-void Painter::Polygon(std::span<const DrawList::Vertex> corners, Texture* texture) {
+void Painter::Polygon(std::span<const DrawList::Vertex> corners, Texture* texture, bool opaque) {
     polygon.assign(corners.begin(), corners.end());
     for (const HalfPlane& plane : planes) CutPolygon(plane);
     if (polygon.size() < 3) return;
-    if (list.batches.empty() || list.batches.back().texture != texture) {
-        list.batches.push_back({texture, int(list.vertices.size()), 0});
+    if (opaque) {
+        float doubleArea = 0;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 from = polygon[i].position, to = polygon[(i + 1) % polygon.size()].position;
+            doubleArea += from.x * to.y - to.x * from.y;
+        }
+        opaque = std::abs(doubleArea) / 2 >= kLeastUnblendedArea;
+    }
+    if (list.batches.empty() || list.batches.back().texture != texture || list.batches.back().opaque != opaque) {
+        list.batches.push_back({texture, int(list.vertices.size()), 0, opaque});
     }
     // Zigzagging from both ends gives fatter triangles than a fan, and those are quicker to fill.
     for (std::size_t left = 0, right = polygon.size() - 1; right - left > 1;) {

@@ -24,6 +24,8 @@ struct DrawList {
     struct Batch {
         Texture* texture;
         int first, count;
+        /// It covers what lies below it, so it needs no blending.
+        bool opaque = false;
     };
 
     std::vector<Vertex> vertices;
@@ -36,6 +38,8 @@ struct RoundedBox {
     float radius = 0;
     Color top, bottom = top;
     Texture* texture = nullptr;
+    /// The texture has no see-through texel.
+    bool opaqueTexture = false;
 };
 
 /// Turns boxes, glyphs and icons into triangles. It cuts them itself, so clipping works on any surface.
@@ -84,7 +88,7 @@ private:
     DrawList::Vertex VertexAt(Vec2 point, Vec2 uv, Vec4 color, float edge) const;
     Contour Trace(const RoundedBox& box, float inset, float opacity) const;
     void Join(const Contour& outer, const Contour& inner, Texture* texture);
-    void Polygon(std::span<const DrawList::Vertex> corners, Texture* texture);
+    void Polygon(std::span<const DrawList::Vertex> corners, Texture* texture, bool opaque = false);
     void CutPolygon(const HalfPlane& plane);
 
     Atlas& atlas;
