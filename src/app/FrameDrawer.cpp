@@ -6,8 +6,8 @@
 namespace tiptoe {
 
 void FrameDrawer::Draw() {
-    // What the interface hides wholly is left undrawn.
-    world.Draw(Device::Current().screenWidth, Device::Current().screenHeight, HiddenByUi());
+    // What the interface hides wholly is left undrawn, and the interface is painted while the world is finished.
+    world.Draw(Device::Current().screenWidth, Device::Current().screenHeight, HiddenByUi(), PaintUi);
     DrawUi();
 }
 

@@ -56,7 +56,14 @@ void WorldRenderer::Tools::DrawScreen(Vec2 pixels, std::span<const ScreenRect> h
     for (const Camera* camera : cameras) CameraPass::Current().Draw(studio, *camera, pixels, hidden);
 }
 
-void WorldRenderer::Draw(int width, int height, std::span<const ScreenRect> hidden) {
+void WorldRenderer::Draw(int width, int height, std::span<const ScreenRect> hidden,
+                         const std::function<void()>& meanwhile) {
+    const auto whileFinishing = [&meanwhile] {
+        if (!meanwhile) return;
+        // The driver starts on the last of the picture only once it is flushed.
+        glFlush();
+        meanwhile();
+    };
     DrawCounts::Current() = {};
     if (width <= 0 || height <= 0) return;
     std::vector<const Camera*>& cameras = tools->cameras;
@@ -71,7 +78,10 @@ void WorldRenderer::Draw(int width, int height, std::span<const ScreenRect> hidd
     const Quality quality = Quality::Current();
     const auto [drawnWidth, drawnHeight] = DrawnSize(width, height);
     const bool scaled = drawnWidth != width || drawnHeight != height;
-    if ((quality.samples == 0 && !scaled) || cameras.empty()) return tools->DrawScreen(Vec2(width, height), hidden);
+    if ((quality.samples == 0 && !scaled) || cameras.empty()) {
+        tools->DrawScreen(Vec2(width, height), hidden);
+        return whileFinishing();
+    }
 
     std::vector<ScreenRect> drawnHidden(hidden.begin(), hidden.end());
     const Vec2 toDrawn = Vec2(drawnWidth, drawnHeight) / Vec2(width, height);
@@ -82,11 +92,13 @@ void WorldRenderer::Draw(int width, int height, std::span<const ScreenRect> hidd
         if (quality.samples > 0) {
             tools->multisampled.Bind(drawnWidth, drawnHeight, quality.samples);
             tools->DrawScreen(Vec2(drawnWidth, drawnHeight), drawnHidden);
+            whileFinishing();
             tools->resolved.Bind(drawnWidth, drawnHeight);
             tools->multisampled.Present(drawnWidth, drawnHeight);
         } else {
             tools->resolved.Bind(drawnWidth, drawnHeight);
             tools->DrawScreen(Vec2(drawnWidth, drawnHeight), drawnHidden);
+            whileFinishing();
         }
     }
     // What the interface hides of the screen is not worth stretching over it either: most of it, when a panel fills

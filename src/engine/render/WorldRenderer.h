@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include "engine/render/ScreenRect.h"
@@ -19,7 +21,10 @@ public:
 
     /// Begins a frame: resets `DrawCounts` and draws every camera, into its texture or into the bound framebuffer.
     /// What will be drawn over the picture may hide parts of the screen wholly: under them nothing is drawn.
-    void Draw(int width, int height, std::span<const ScreenRect> hidden = {});
+    /// `meanwhile` runs once the picture's draw calls are made, while a software driver finishes it, before it is
+    /// stretched over the screen; it must leave the framebuffer alone.
+    void Draw(int width, int height, std::span<const ScreenRect> hidden = {},
+              const std::function<void()>& meanwhile = {});
 
 private:
     struct Tools;

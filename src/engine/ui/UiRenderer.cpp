@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <numeric>
+#include <utility>
 
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
@@ -72,6 +73,7 @@ struct Cover {
 
 class UiRenderer {
 public:
+    void PaintScreen();
     void DrawScreen();
     void DrawWorld(const Camera& camera, const Mat4& viewProjection);
 
@@ -86,6 +88,8 @@ private:
 
     Atlas atlas;
     Painter painter{atlas};
+    /// The screen has been painted and waits to be drawn.
+    bool painted = false;
     std::vector<TextBlock> labelBlocks;
     std::vector<std::pair<float, const Canvas*>> farthestFirst;
     std::vector<std::uint32_t> indices;
@@ -217,19 +221,27 @@ void UiRenderer::Flush(const Mat4& toClip, bool depthTested) {
     painter.Clear();
 }
 
-void UiRenderer::DrawScreen() {
+void UiRenderer::PaintScreen() {
     atlas.ClearIfFull();
     FindCovers();
     for (const Canvas* canvas : PerRun<Stage>().Canvases()) {
         if (!canvas->IsInWorld()) Paint(*canvas);
     }
     PaintLabels();
+    painted = true;
+}
+
+void UiRenderer::DrawScreen() {
+    if (!painted) PaintScreen();
+    painted = false;
     const Device& device = Device::Current();
     glViewport(0, 0, device.screenWidth, device.screenHeight);
     Flush(glm::ortho(0.f, float(device.screenWidth), 0.f, float(device.screenHeight)), false);
 }
 
 void UiRenderer::DrawWorld(const Camera& camera, const Mat4& viewProjection) {
+    // A canvas in the world shares the painter with the screen, whose painting would be drawn with it.
+    if (std::exchange(painted, false)) painter.Clear();
     farthestFirst.clear();
     for (const Canvas* canvas : PerRun<Stage>().Canvases()) {
         if (!canvas->IsInWorld() || !camera.cullingMask.Has(canvas->Owner().GetLayer())) continue;
@@ -253,6 +265,8 @@ struct WorldOverlay {
 };
 
 }  // namespace
+
+void PaintUi() { PerRun<UiRenderer>().PaintScreen(); }
 
 void DrawUi() { PerRun<UiRenderer>().DrawScreen(); }
 

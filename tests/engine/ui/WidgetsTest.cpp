@@ -302,9 +302,14 @@ TEST_F(Widgets, WhatAnOpaqueBoxCoversIsLeftOutAndWhatLiesOverItShows) {
     Show(R"({ name: Under, Widget: { size: [200, 120] }, Image: { color: "#ff0000" } },
             { name: Over, Widget: { size: [100, 60], at: [40, 10] }, Image: { color: "#00ff00", radius: 8, shadow: 6 } },
             { name: Mark, Widget: { size: 10, at: [40, 10] }, Image: { color: "#0000ff" } })");
+    // Painted ahead, while the world is finished, it is the same picture.
+    world.Draw(1280, 720, {}, PaintUi);
+    DrawUi();
+    const Bitmap paintedAhead = ReadScreen(1280, 720);
     world.Draw(1280, 720);
     DrawUi();
     const Bitmap picture = ReadScreen(1280, 720);
+    EXPECT_EQ(picture.pixels, paintedAhead.pixels);
     const auto at = [&](int x, int y) { return Vec3(picture.Get(x, 719 - y)); };
     const auto [left, bottom, right, top] = Edges("Over");
     EXPECT_THAT(at(left - 20, (bottom + top) / 2), IsNear(kRed, 0.05f));
