@@ -103,10 +103,7 @@ void WorldRenderer::Draw(int width, int height, std::span<const ScreenRect> hidd
     }
     // What the interface hides of the screen is not worth stretching over it either: most of it, when a panel fills
     // the screen.
-    const auto area = [](const ScreenRect& part) { return (part.high.x - part.low.x) * (part.high.y - part.low.y); };
-    const auto largest = std::ranges::max_element(hidden, {}, area);
-    const bool worthLeavingOut = largest != hidden.end() && area(*largest) * 4 >= float(width) * float(height);
-    tools->resolved.Present(width, height, worthLeavingOut ? &*largest : nullptr);
+    tools->resolved.Present(width, height, BigHole(hidden, {Vec2(0), Vec2(width, height)}));
 }
 
 Bitmap ReadScreen(int width, int height) {

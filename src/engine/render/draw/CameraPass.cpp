@@ -88,16 +88,14 @@ void CameraPass::Draw(Studio& studio, const Camera& camera, Vec2 pixels, std::sp
 
 void CameraPass::FindRegions(const View& view) {
     const ScreenRect whole{Vec2(0), view.pixels};
-    const auto area = [](const ScreenRect& part) { return (part.high.x - part.low.x) * (part.high.y - part.low.y); };
-    const auto largest = std::ranges::max_element(hidden, {}, area);
-    // Drawing a band costs a draw call for each thing in it: worth it only around a hidden part that is big, such as
-    // the computer's screen.
-    banded = largest != hidden.end() && area(*largest) * 4 >= area(whole);
+    // Around a big hidden part, such as the computer's screen.
+    const ScreenRect* hole = BigHole(hidden, whole);
+    banded = hole != nullptr;
     regions.resize(1);
     regions[0].area = whole;
     if (!banded) return;
     regions.clear();
-    for (const ScreenRect& band : BandsAround(whole, *largest)) {
+    for (const ScreenRect& band : BandsAround(whole, *hole)) {
         if (!band.IsEmpty()) regions.emplace_back().area = band;
     }
     regions.resize(std::max<size_t>(regions.size(), 1));
