@@ -10,6 +10,7 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/render/draw/Scenery.h"
 #include "engine/render/draw/View.h"
+#include "engine/render/draw/ZoneLights.h"
 #include "support/TestRun.h"
 
 namespace tiptoe {
@@ -301,6 +302,42 @@ TEST_F(Drawing, LampsAndSunKeepToTheirSideOfARoomsBox) {
         Draw();
         EXPECT_LT(ColorAt({-0.3f, 0, 0}).x, 0.2f);
     }
+}
+
+// The two floors are drawn in one call, whose light must keep both lamps though each reaches only one floor.
+TEST_F(Drawing, EachLampLightsWhatItReachesAndIsLeftOutOfTheLightOfWhatItDoesNot) {
+    run.OpenText(R"(
+- {name: Eye, position: [0, 9, 0], rotation: [90, 0, 0], Camera: }
+- {name: Room, position: [0, 1, 0], RoomLighting: {size: [16, 2, 6], daylight: 0, lamplight: [0, 0, 0]}}
+- {name: Left, position: [-4, -0.05, 0], MeshRenderer: {parts: [{box: [6, .1, 4]}]}}
+- {name: Right, position: [4, -0.05, 0], MeshRenderer: {parts: [{box: [6, .1, 4]}]}}
+- {name: LeftLamp, position: [-4, 1, 0], Light: {range: 2.5}}
+- {name: RightLamp, position: [4, 1, 0], Light: {range: 2.5}}
+)");
+    for (const int quality : {RenderSettings::kHigh, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = quality;
+        Draw();
+        for (const float side : {-4.f, 4.f}) {
+            EXPECT_GT(ColorAt({side, 0, 0}).x, 0.3f) << side << " at quality " << quality;
+            EXPECT_LT(ColorAt({side + 2.8f, 0, 1.8f}).x, 0.05f) << side << " at quality " << quality;
+        }
+    }
+
+    ZoneLights lights;
+    Studio studio;
+    lights.Prepare(studio, View(Camera::Main()->ViewMatrix(), Camera::Main()->ProjectionMatrix(1), Vec2(kWidth)));
+    const int room = Scenery::Current().ZoneAt({0, 1, 0});
+    const struct {
+        Bounds box;
+        int lamps;
+    } kCases[] = {{{{-7, -0.1f, -2}, {-1, 0, 2}}, 1},
+                  {{{-7, -0.1f, -2}, {7, 0, 2}}, 2},
+                  {{{-1.4f, 0, 0}, {1.4f, 2, 0}}, 0},
+                  {{{-1.6f, 1, 0}, {-1.6f, 1, 0}}, 1}};
+    for (const auto& [box, lamps] : kCases) {
+        EXPECT_EQ(lights.Of(room, box).lampCount, lamps) << box.min.x << " to " << box.max.x;
+    }
+    EXPECT_EQ(lights.Of(room).lampCount, 2);
 }
 
 TEST_F(Drawing, TheLowestQualityLeavesOutSmallThingsInARoomThatTheEyeIsNotIn) {

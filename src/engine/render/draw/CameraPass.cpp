@@ -145,8 +145,10 @@ void CameraPass::ListResting(const View& view, Region& region) {
                                    last->first + last->count == first;
         if (continuesLast) {
             last->count += count;
+            last->bounds.Include(piece.bounds);
         } else if (count > 0) {
-            region.Add({nullptr, &piece.state, piece.zone, first, count, Distance(piece.bounds.Center(), view.eye)});
+            region.Add({nullptr, &piece.state, piece.zone, first, count, Distance(piece.bounds.Center(), view.eye),
+                        piece.bounds});
         }
     }
 }
@@ -163,7 +165,8 @@ void CameraPass::ListMoving(const Camera& camera, const View& view, Region& regi
         const int zone = scenery.ZoneFor(bounds.Center() + kUp * 0.02f, eyeZone);
         for (const DressedMesh::Group& group : drawable->Own().groups) {
             if (FeedsBack(camera, group.state)) continue;
-            region.Add({drawable, &group.state, zone, group.first, group.count, Distance(bounds.Center(), view.eye)});
+            region.Add(
+                {drawable, &group.state, zone, group.first, group.count, Distance(bounds.Center(), view.eye), bounds});
         }
     }
 }
@@ -171,7 +174,8 @@ void CameraPass::ListMoving(const Camera& camera, const View& view, Region& regi
 void CameraPass::DrawCalls(Studio& studio, const std::vector<Call>& calls) {
     const size_t flushEvery = GpuContext::IsSoftware() ? kIndicesPerFlush : SIZE_MAX;
     for (const Call& call : calls) {
-        studio.UseSurface(lights.Of(call.zone), *call.state, call.drawable ? call.drawable->Matrix() : Mat4(1));
+        studio.UseSurface(lights.Of(call.zone, call.bounds), *call.state,
+                          call.drawable ? call.drawable->Matrix() : Mat4(1));
         GpuMesh& mesh = call.drawable ? call.drawable->OwnMesh() : Scenery::Current().batch;
         // A long run is cut where a flush falls due.
         for (size_t first = call.first, end = call.first + call.count; first < end;) {

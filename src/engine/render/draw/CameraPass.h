@@ -27,6 +27,8 @@ private:
         int zone;
         size_t first, count;
         float distance;
+        /// What the call draws lies within it.
+        Bounds bounds;
     };
     struct Seen {
         RestingPiece resting;

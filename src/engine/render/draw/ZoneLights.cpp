@@ -62,6 +62,7 @@ void ZoneLights::Prepare(Studio& studio, const View& view) {
     Scenery& scenery = Scenery::Current();
     eye = view.eye;
     lightings.assign(scenery.zones.size(), std::nullopt);
+    partLightings.assign(scenery.zones.size(), {});
 
     const Quality& quality = Quality::Current();
     if (quality.shadowSize == 0) return;
@@ -126,6 +127,27 @@ const Lighting& ZoneLights::Of(int index) {
     AddLamps(lighting, index);
     lighting.shade = &scenery.ShadeOf(index);
     return lighting;
+}
+
+const Lighting& ZoneLights::Of(int index, const Bounds& box) {
+    const Lighting& whole = Of(index);
+    unsigned kept = 0;
+    for (int i = 0; i < whole.lampCount; ++i) {
+        const Vec4 lamp = whole.lamps[i * 3];
+        const float distance = Distance(box, Vec3(lamp));
+        if (distance * distance * lamp.w < 1) kept |= 1u << i;
+    }
+    if (kept == (1u << whole.lampCount) - 1) return whole;
+    std::optional<Lighting>& part = partLightings[index][kept];
+    if (part) return *part;
+    part = whole;
+    part->lampCount = 0;
+    for (int i = 0; i < whole.lampCount; ++i) {
+        if (!(kept & 1u << i)) continue;
+        std::copy_n(&whole.lamps[i * 3], 3, &part->lamps[part->lampCount * 3]);
+        ++part->lampCount;
+    }
+    return *part;
 }
 
 void ZoneLights::AddSun(Lighting& lighting, const Zone& zone) {

@@ -17,6 +17,9 @@ public:
     void Prepare(Studio& studio, const View& view);
     /// Valid until the next `Prepare`. Its first call for a zone may touch texture bindings.
     const Lighting& Of(int zone);
+    /// The same, less the lamps whose reach falls short of the box, which would add nothing to it but their cost at
+    /// every pixel.
+    const Lighting& Of(int zone, const Bounds& box);
 
 private:
     void DrawRestingShadows(Studio& studio, const ShadowMap::Aim& aim);
@@ -26,6 +29,8 @@ private:
 
     Vec3 eye{0};
     std::vector<std::optional<Lighting>> lightings;
+    /// Of each zone, by which of its lamps are kept.
+    std::vector<std::array<std::optional<Lighting>, 1 << SurfaceVariant::kMostLamps>> partLightings;
     std::vector<const Light*> lamps;
 
     ShadowMap restingShadows, movingShadows;
