@@ -246,6 +246,50 @@ TEST_F(Drawing, OnlyTheSidesOfABoxThatFaceTheEyeAreSent) {
     }
 }
 
+TEST_F(Drawing, WhatAWallHidesOfABigThingIsNotSentAndTheRestShowsAsWithoutTheWall) {
+    // A rack of thin posts, too short to be cut into parts, whose left half the wall hides.
+    run.OpenText(R"(
+- {name: Eye, position: [0, 0, -5], Camera: {background: Color}}
+- name: Rack
+  MeshRenderer:
+    material: {color: [1, 0, 0], unlit: true}
+    parts: [{box: [.03, .5, .03], bevel: 0, repeat: 48, step: [.06, 0, 0], at: [-1.41, 0, 0]}]
+- {name: Wall, position: [-1.35, 0, -2], MeshRenderer: {material: {color: [0, 0, 1], unlit: true}, parts: [{box: [3.3, 3, .1], bevel: 0}]}}
+)");
+    // Without the sun's shadows, which would count too.
+    RenderSettings::Current().qualityLevel = RenderSettings::kLowest;
+    std::array<Bitmap, 2> pictures;
+    std::array<int, 2> triangles{};
+    for (const bool walled : {false, true}) {
+        run["Wall"].SetActive(walled);
+        Draw();
+        pictures[walled] = picture;
+        triangles[walled] = DrawCounts::Current().triangles;
+    }
+    EXPECT_LT(triangles[1], triangles[0] * 2 / 3);
+    // Away from the wall's edge, where the stretched picture mixes it with what lies beside it.
+    const auto nearWall = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const glm::ivec2 at = glm::clamp(glm::ivec2(x + dx, y + dy), glm::ivec2(0), {kWidth - 1, kHeight - 1});
+                if (Distance(pictures[1].Get(at.x, at.y), kBlue) < 0.5f) return true;
+            }
+        }
+        return false;
+    };
+    int differing = 0, red = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (nearWall(x, y)) continue;
+            const Vec3 walled = pictures[1].Get(x, y);
+            differing += Distance(walled, Vec3(pictures[0].Get(x, y))) > 0.01f;
+            red += Distance(walled, kRed) < 0.1f;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(red, 100);
+}
+
 TEST_F(Drawing, ABevelledBoxLooksTheSameWithoutTheSidesThatFaceAway) {
     run.OpenText(R"(
 - {name: Eye, Camera: {background: Color}}

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/render/draw/OcclusionBuffer.h"
+
 namespace tiptoe {
 namespace {
 
@@ -174,6 +176,24 @@ std::vector<Piece> SplitUp(Piece whole, std::span<const DrawVertex> vertices) {
     return parts;
 }
 
+/// Cuts the triangles into clusters, each within one run. Triangles that follow each other lie near each other: in a
+/// run they lie at about the same depth along its facing, and elsewhere they keep the order of the parts they came
+/// from.
+void Cluster(Piece& piece, std::span<const DrawVertex> vertices) {
+    std::vector<size_t> ends(piece.facingEnds.begin(), piece.facingEnds.end());
+    ends.push_back(piece.indices.size());
+    size_t first = 0;
+    for (const size_t runEnd : ends) {
+        while (first < runEnd) {
+            Piece::Cluster& cluster =
+                piece.clusters.emplace_back(first, std::min(runEnd, first + 3 * Piece::kClusterTriangles));
+            for (size_t i = cluster.first; i < cluster.end; ++i)
+                cluster.bounds.Include(vertices[piece.indices[i]].position);
+            first = cluster.end;
+        }
+    }
+}
+
 /// Works out what drawing needs to know of a piece's triangles.
 void Finish(Piece& piece, std::span<const DrawVertex> vertices) {
     for (size_t i = 0; i < piece.indices.size(); i += 3) {
@@ -186,6 +206,7 @@ void Finish(Piece& piece, std::span<const DrawVertex> vertices) {
         if (area >= kLeastFloorArea && facing.y > area * kSteepestFloor) piece.floors.push_back(triangle);
     }
     if (!piece.state.blended && !piece.state.twoSided) SortByFacing(piece, vertices);
+    Cluster(piece, vertices);
     if (piece.state.twoSided) return;
     for (size_t i = 0; i < piece.indices.size(); i += 3) {
         const Triangle triangle = TriangleAt(vertices, &piece.indices[i]);
@@ -206,7 +227,8 @@ const std::array<Vec3, 26> Piece::kFacings = [] {
     return facings;
 }();
 
-void Piece::ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t>& list) const {
+void Piece::ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t>& list,
+                       const OcclusionBuffer* occlusion) const {
     const Vec4 from(eye, -1);
     const auto add = [&](size_t start, size_t end) {
         if (planes.empty()) {
@@ -220,12 +242,18 @@ void Piece::ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t
             list.insert(list.end(), {indices[i] + offset, indices[i + 1] + offset, indices[i + 2] + offset});
         }
     };
-    size_t start = 0;
-    for (size_t run = 0; run < facingEnds.size(); ++run) {
-        if (glm::dot(eye, kFacings[run]) > facingPlanes[run]) add(start, facingEnds[run]);
-        start = facingEnds[run];
+    // Whether each run may face the eye; past the last, the triangles that are in none.
+    std::array<bool, kFacings.size() + 1> runFaces;
+    for (size_t run = 0; run < kFacings.size(); ++run) runFaces[run] = glm::dot(eye, kFacings[run]) > facingPlanes[run];
+    runFaces.back() = true;
+    size_t run = 0;
+    for (const Cluster& cluster : clusters) {
+        while (run < facingEnds.size() && facingEnds[run] <= cluster.first) ++run;
+        if (!runFaces[run]) continue;
+        // A small piece was judged whole.
+        if (occlusion && indices.size() > 3 * kClusterTriangles && occlusion->Hides(cluster.bounds)) continue;
+        add(cluster.first, cluster.end);
     }
-    add(start, indices.size());
 }
 
 std::vector<Piece> CutIntoPieces(DressedMesh& mesh, std::span<const Bounds> rooms) {

@@ -4,6 +4,8 @@
 
 namespace tiptoe {
 
+class OcclusionBuffer;
+
 using Triangle = std::array<Vec3, 3>;
 
 /// The triangles of a resting renderer that share a zone and a draw state. Zone 0 is the outdoors; rooms follow.
@@ -22,10 +24,20 @@ struct Piece {
     std::array<float, kFacings.size()> facingPlanes{};
     /// Unless it is two-sided, the plane of each triangle: the way it faces, and how far along that way it lies.
     std::vector<Vec4> planes;
+    /// Runs of up to `kClusterTriangles` that follow each other in `indices`, each within one run of `facingEnds`,
+    /// and the box around each: what of a big piece a wall hides is left out by them.
+    static constexpr size_t kClusterTriangles = 48;
+    struct Cluster {
+        size_t first, end;
+        Bounds bounds;
+    };
+    std::vector<Cluster> clusters;
 
     /// Appends the indices of the triangles that may face the eye, shifted by `offset`: of a run that faces away as a
     /// whole none, and of the rest those that do not face clearly away, which the driver would shade and then drop.
-    void ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t>& list) const;
+    /// With `occlusion`, the clusters that it hides are left out too.
+    void ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t>& list,
+                    const OcclusionBuffer* occlusion = nullptr) const;
 };
 
 /// Cuts a world-space mesh along the rooms' boxes, adding the vertices that the cuts need. Where rooms overlap the
