@@ -23,7 +23,20 @@ void MeshRenderer::AppendTriangles(std::vector<Vec3>& corners) {
 Mesh& MeshRenderer::EditMesh() {
     GetMesh();
     ++shapeVersion;
+    edited = true;
+    plain.reset();
     return *mesh;
+}
+
+const Mesh* MeshRenderer::PlainShape() {
+    if (edited) return nullptr;
+    if (!plainMade) {
+        plainMade = true;
+        plain = BuildMesh(parts, AuthoredMaterials(), Detail::plain);
+        constexpr size_t kWorthIt = 4;  // A quarter fewer triangles at least.
+        if (plain->indices.size() * kWorthIt > GetMesh().indices.size() * (kWorthIt - 1)) plain.reset();
+    }
+    return plain ? &*plain : nullptr;
 }
 
 }  // namespace tiptoe

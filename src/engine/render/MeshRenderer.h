@@ -19,6 +19,7 @@ public:
     Mesh& EditMesh();
     void AppendTriangles(std::vector<Vec3>& corners) override;
     Bounds WorldBounds() { return GetMesh().Extent().Transformed(Owner().WorldMatrix()); }
+    const Mesh* PlainShape() override;
 
 private:
     void AddOwnMaterials(List<Asset<Material>>& all) override;
@@ -26,6 +27,9 @@ private:
 
     std::vector<Part> parts;
     std::optional<Mesh> mesh;
+    /// Made from the parts, when first asked for; none once the mesh has been edited, or where it would save little.
+    std::optional<Mesh> plain;
+    bool plainMade = false, edited = false;
 };
 
 }  // namespace tiptoe

@@ -53,6 +53,8 @@ protected:
     virtual const Mesh& Shape(const View& view) = 0;
     /// Whether its shape depends on the view. Such a shape is in world space and is made anew for each camera.
     virtual bool FacesView() const { return false; }
+    /// A shape of fewer triangles, for where it looks small, or null if it has none. It changes with the shape.
+    virtual const Mesh* PlainShape() { return nullptr; }
 
     Asset<Material> material;
     int shapeVersion = 0;

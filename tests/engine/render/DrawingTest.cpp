@@ -290,6 +290,28 @@ TEST_F(Drawing, WhatAWallHidesOfABigThingIsNotSentAndTheRestShowsAsWithoutTheWal
     EXPECT_GT(red, 100);
 }
 
+TEST_F(Drawing, AtTheLowestQualityAMovingThingThatLooksSmallIsDrawnPlainerAndStillShows) {
+    run.OpenText(R"(
+- {name: Eye, Camera: {background: Color}}
+- {name: Ball, MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{sphere: .3, sides: 24}]}, BlobShadow: }
+)");
+    const auto trianglesFrom = [&](float distance) {
+        run["Eye"].SetPosition({0, 0, -distance});
+        Draw();
+        EXPECT_GT(Count(kRed), 0) << distance;
+        return DrawCounts::Current().triangles;
+    };
+    for (const int quality : {RenderSettings::kHigh, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = quality;
+        const int near = trianglesFrom(2), far = trianglesFrom(12);
+        if (quality == RenderSettings::kLowest) {
+            EXPECT_LT(far, near / 2);
+        } else {
+            EXPECT_EQ(far, near);
+        }
+    }
+}
+
 TEST_F(Drawing, ABevelledBoxLooksTheSameWithoutTheSidesThatFaceAway) {
     run.OpenText(R"(
 - {name: Eye, Camera: {background: Color}}

@@ -20,6 +20,29 @@ float VolumeOf(const Mesh& mesh) {
     return static_cast<float>(volume / 6);
 }
 
+TEST(Parts, APlainModelHasHalfTheSidesAndNoBevelsWhereThatSavesMuch) {
+    const struct {
+        const char* parts;
+        std::optional<size_t> plainTriangles;
+    } kCases[] = {{"{sphere: .2, sides: 16}", 8 * 4 * 2},
+                  {"{box: 1}", 12},
+                  {"{box: 1, bevel: 0}", std::nullopt},
+                  {"{cylinder: [.5, 1], sides: 6, bevel: 0}", std::nullopt}};
+    for (const auto& [parts, plainTriangles] : kCases) {
+        TestRun run(Model(parts));
+        auto& model = run.Get<MeshRenderer>();
+        const Mesh* plain = model.PlainShape();
+        ASSERT_EQ(plain != nullptr, plainTriangles.has_value()) << parts;
+        if (!plain) continue;
+        EXPECT_EQ(plain->indices.size() / 3, *plainTriangles) << parts;
+        EXPECT_THAT(plain->Extent().max, IsNear(model.GetMesh().Extent().max, 0.02f)) << parts;
+        EXPECT_NEAR(VolumeOf(*plain), VolumeOf(model.GetMesh()), VolumeOf(model.GetMesh()) * 0.2f) << parts;
+        // A mesh changed at run time has none.
+        model.EditMesh();
+        EXPECT_EQ(model.PlainShape(), nullptr) << parts;
+    }
+}
+
 TEST(Parts, ShapesAreClosedAndFaceOutward) {
     const std::pair<const char*, float> volumes[] = {
         {"{box: [1, 2, 3]}", 6},

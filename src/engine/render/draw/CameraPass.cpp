@@ -156,18 +156,19 @@ void CameraPass::ListResting(const View& view, Region& region) {
 
 void CameraPass::ListMoving(const Camera& camera, const View& view, Region& region) {
     const Scenery& scenery = Scenery::Current();
-    const float leastPixels = Quality::Current().leastPixels;
+    const Quality quality = Quality::Current();
     const int eyeZone = scenery.ZoneAt(view.eye);
     for (Drawable* drawable : scenery.moving) {
         const Bounds bounds = drawable->WorldBounds();
-        if (!MayShow(camera, view, *drawable, bounds, leastPixels) || occlusion.Hides(bounds)) continue;
+        if (!MayShow(camera, view, *drawable, bounds, quality.leastPixels) || occlusion.Hides(bounds)) continue;
         if (banded && !Overlap(view.OnScreen(bounds), region.area)) continue;
         // Something flat on the floor is judged from just above it.
         const int zone = scenery.ZoneFor(bounds.Center() + kUp * 0.02f, eyeZone);
-        for (const DressedMesh::Group& group : drawable->Own().groups) {
+        const bool plain = drawable->HasPlain() && view.PixelsAcross(bounds) < quality.plainBelowPixels;
+        for (const DressedMesh::Group& group : drawable->Own(plain).groups) {
             if (FeedsBack(camera, group.state)) continue;
-            region.Add(
-                {drawable, &group.state, zone, group.first, group.count, Distance(bounds.Center(), view.eye), bounds});
+            region.Add({drawable, &group.state, zone, group.first, group.count, Distance(bounds.Center(), view.eye),
+                        bounds, plain});
         }
     }
 }
@@ -177,7 +178,7 @@ void CameraPass::DrawCalls(Studio& studio, const std::vector<Call>& calls) {
     for (const Call& call : calls) {
         studio.UseSurface(lights.Of(call.zone, call.bounds), *call.state,
                           call.drawable ? call.drawable->Matrix() : Mat4(1));
-        GpuMesh& mesh = call.drawable ? call.drawable->OwnMesh() : Scenery::Current().batch;
+        GpuMesh& mesh = call.drawable ? call.drawable->OwnMesh(call.plain) : Scenery::Current().batch;
         // A long run is cut where a flush falls due.
         for (size_t first = call.first, end = call.first + call.count; first < end;) {
             const size_t count = std::min(end - first, flushEvery - unflushed);

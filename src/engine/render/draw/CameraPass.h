@@ -29,6 +29,8 @@ private:
         float distance;
         /// What the call draws lies within it.
         Bounds bounds;
+        /// From the drawable's plain mesh.
+        bool plain = false;
     };
     struct Seen {
         RestingPiece resting;

@@ -25,6 +25,7 @@ Drawable::Drawable(Renderer& renderer)
 void Drawable::TakeShape(const View& view) {
     const bool seenBefore = mesh != nullptr;
     mesh = &renderer.Shape(view);
+    plainMesh = renderer.FacesView() ? nullptr : renderer.PlainShape();
     const Mat4 newMatrix = renderer.FacesView() ? Mat4(1) : renderer.Owner().WorldMatrix();
     const bool reshaped = shapeVersion != renderer.shapeVersion || renderer.FacesView();
     const bool changed = seenBefore && (reshaped || matrix != newMatrix);
@@ -81,17 +82,21 @@ void Drawable::Settle(std::span<const Bounds> rooms) {
 void Drawable::DressOwn() {
     if (ownDressed) return;
     own.Dress(*mesh, materials, renderer.AuthoredMaterials().size(), overrides, nullptr);
+    if (plainMesh) plainOwn.Dress(*plainMesh, materials, renderer.AuthoredMaterials().size(), overrides, nullptr);
     ownDressed = true;
-    ownUploaded = false;
+    ownUploaded = plainUploaded = false;
 }
 
-GpuMesh& Drawable::OwnMesh() {
-    if (!ownUploaded || !ownMesh.Exists()) {
-        ownMesh.SetVertices(own.vertices.data(), own.vertices.size());
-        ownMesh.SetIndices(own.indices);
-        ownUploaded = true;
-    }
-    return ownMesh;
+GpuMesh& Drawable::OwnMesh(bool plain) {
+    const auto upload = [](const DressedMesh& dressed, GpuMesh& gpu, bool& uploaded) -> GpuMesh& {
+        if (!uploaded || !gpu.Exists()) {
+            gpu.SetVertices(dressed.vertices.data(), dressed.vertices.size());
+            gpu.SetIndices(dressed.indices);
+            uploaded = true;
+        }
+        return gpu;
+    };
+    return plain ? upload(plainOwn, plainOwnMesh, plainUploaded) : upload(own, ownMesh, ownUploaded);
 }
 
 }  // namespace tiptoe

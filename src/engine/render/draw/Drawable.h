@@ -21,9 +21,10 @@ public:
     /// It never rests: a character, an item, or a shape that faces the view.
     bool IsLoose() const { return loose; }
     bool IsResting() const { return resting; }
-    /// Uploads it if need be.
-    GpuMesh& OwnMesh();
-    const DressedMesh& Own() const { return own; }
+    /// Uploads it if need be. The plain mesh, if it has one, for where it looks small.
+    GpuMesh& OwnMesh(bool plain = false);
+    const DressedMesh& Own(bool plain = false) const { return plain ? plainOwn : own; }
+    bool HasPlain() const { return plainMesh != nullptr; }
     Bounds WorldBounds() const { return own.bounds.Transformed(matrix); }
     /// From its own mesh to the world.
     const Mat4& Matrix() const { return matrix; }
@@ -51,6 +52,7 @@ private:
     void Settle(std::span<const Bounds> rooms);
 
     const Mesh* mesh = nullptr;
+    const Mesh* plainMesh = nullptr;
     Mat4 matrix{1};
     int shapeVersion = 0, settledRooms = 0;
     std::vector<Material> materials;
@@ -60,9 +62,9 @@ private:
     bool resting = false;
     float restsAt = -kInfinity;
 
-    DressedMesh own;
-    GpuMesh ownMesh = DrawVertex::MakeGpuMesh();
-    bool ownDressed = false, ownUploaded = false, piecesDressed = false;
+    DressedMesh own, plainOwn;
+    GpuMesh ownMesh = DrawVertex::MakeGpuMesh(), plainOwnMesh = DrawVertex::MakeGpuMesh();
+    bool ownDressed = false, ownUploaded = false, plainUploaded = false, piecesDressed = false;
 };
 
 }  // namespace tiptoe

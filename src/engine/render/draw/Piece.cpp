@@ -237,10 +237,18 @@ void Piece::ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t
             for (std::uint32_t& index : std::span(list).subspan(first)) index += offset;
             return;
         }
+        // Room for all of them, given back for those that face away.
+        const size_t first = list.size();
+        list.resize(first + end - start);
+        std::uint32_t* out = list.data() + first;
         for (size_t i = start; i < end; i += 3) {
             if (glm::dot(planes[i / 3], from) < -kSurelyBehind) continue;
-            list.insert(list.end(), {indices[i] + offset, indices[i + 1] + offset, indices[i + 2] + offset});
+            out[0] = indices[i] + offset;
+            out[1] = indices[i + 1] + offset;
+            out[2] = indices[i + 2] + offset;
+            out += 3;
         }
+        list.resize(static_cast<size_t>(out - list.data()));
     };
     // Whether each run may face the eye; past the last, the triangles that are in none.
     std::array<bool, kFacings.size() + 1> runFaces;

@@ -48,6 +48,8 @@ struct Quality {
     float leastPixelsInOtherRooms = 0;
     /// The share of the screen's width and height that the world is drawn at, before it is stretched over the screen.
     float renderScale = 1;
+    /// A moving thing that appears smaller, in the pixels drawn, is drawn from its plain model if it has one.
+    float plainBelowPixels = 0;
 };
 
 }  // namespace tiptoe

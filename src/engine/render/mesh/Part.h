@@ -45,7 +45,10 @@ struct Part {
 
 /// Appends the materials that the parts name and `materials` lacks, in the order they are written.
 void CollectMaterials(const std::vector<Part>& parts, List<Asset<Material>>& materials);
+/// How finely round shapes are made. A plain model, for where it looks small, has half the sides and no bevels.
+enum class Detail { full, plain };
+
 /// Merges the parts. A vertex's slot is its material's place in `materials`; 0 if its part names none.
-Mesh BuildMesh(const std::vector<Part>& parts, const List<Asset<Material>>& materials);
+Mesh BuildMesh(const std::vector<Part>& parts, const List<Asset<Material>>& materials, Detail detail = Detail::full);
 
 }  // namespace tiptoe

@@ -9,16 +9,18 @@ namespace {
 
 constexpr int kSmoothSteps = 4;
 
-/// A soft edge in proportion to the shape; none on what is too thin to show one.
-float BevelOf(const Part& part, float thinnest) {
+/// A soft edge in proportion to the shape; none on what is too thin to show one, nor on a plain shape.
+float BevelOf(const Part& part, float thinnest, Detail detail) {
     constexpr float kThinnestBevelled = 0.015f, kShare = 0.2f, kWidest = 0.012f;
+    if (detail == Detail::plain) return 0;
     return part.bevel.value_or(thinnest < kThinnestBevelled ? 0 : std::min(thinnest * kShare, kWidest));
 }
 
-/// Bigger shapes get more sides.
-solids::Sweep SweepOf(const Part& part, float radius) {
+/// Bigger shapes get more sides; plain ones half as many, down to six.
+solids::Sweep SweepOf(const Part& part, float radius, Detail detail) {
     const int fitting = radius < 0.012f ? 6 : radius < 0.035f ? 8 : radius < 0.09f ? 12 : radius < 0.3f ? 16 : 24;
-    return {part.sides ? part.sides : fitting, part.arc};
+    const int sides = part.sides ? part.sides : fitting;
+    return {detail == Detail::plain ? std::max(std::min(sides, 6), sides / 2) : sides, part.arc};
 }
 
 float Largest(Vec3 size) { return std::max({size.x, size.y, size.z}); }
@@ -29,11 +31,14 @@ Mesh Placed(const Mesh& mesh, const Mat4& placement) {
     return placed;
 }
 
-Mesh BoxOf(const Part& part, Vec3 size) { return solids::Box(size, BevelOf(part, -Largest(-size))); }
+Mesh BoxOf(const Part& part, Vec3 size, Detail detail) {
+    return solids::Box(size, BevelOf(part, -Largest(-size), detail));
+}
 
-Mesh ConeOf(const Part& part, float bottom, float top, float height) {
+Mesh ConeOf(const Part& part, float bottom, float top, float height, Detail detail) {
     const float widest = std::max(bottom, top);
-    return solids::Cone(bottom, top, height, BevelOf(part, std::min(widest, height) * 0.7f), SweepOf(part, widest));
+    return solids::Cone(bottom, top, height, BevelOf(part, std::min(widest, height) * 0.7f, detail),
+                        SweepOf(part, widest, detail));
 }
 
 std::vector<Vec2> OutlineOf(const Part& part, const std::vector<Vec2>& points, bool closed) {
@@ -47,34 +52,36 @@ std::vector<Vec2> OutlineOf(const Part& part, const std::vector<Vec2>& points, b
     return {path.begin() + (closed ? kSmoothSteps : 0), path.end() - (closed ? kSmoothSteps + 1 : 0)};
 }
 
-Mesh SpanOf(const Part& part) {
+Mesh SpanOf(const Part& part, Detail detail) {
     const Vec3 center = (part.span[0] + part.span[1]) / 2.f;
-    return Placed(BoxOf(part, glm::abs(part.span[1] - part.span[0])), glm::translate(Mat4(1), center));
+    return Placed(BoxOf(part, glm::abs(part.span[1] - part.span[0]), detail), glm::translate(Mat4(1), center));
 }
 
-Mesh ShapeOf(const Part& part) {
-    if (part.box) return BoxOf(part, *part.box);
-    if (!part.span.empty()) return SpanOf(part);
+Mesh ShapeOf(const Part& part, Detail detail) {
+    const auto sweep = [&](float radius) { return SweepOf(part, radius, detail); };
+    if (part.box) return BoxOf(part, *part.box, detail);
+    if (!part.span.empty()) return SpanOf(part, detail);
     if (part.quad) return solids::Quad(*part.quad);
-    if (part.sphere) return solids::Sphere(*part.sphere, SweepOf(part, *part.sphere));
-    if (part.dome) return solids::Dome(*part.dome, SweepOf(part, *part.dome));
-    if (part.cylinder) return ConeOf(part, part.cylinder->x, part.cylinder->x, part.cylinder->y);
-    if (part.cone) return ConeOf(part, part.cone->x, part.cone->y, part.cone->z);
-    if (part.capsule) return solids::Capsule(part.capsule->x, part.capsule->y, SweepOf(part, part.capsule->x));
-    if (part.torus) return solids::Torus(part.torus->x, part.torus->y, SweepOf(part, part.torus->x * 1.5f));
+    if (part.sphere) return solids::Sphere(*part.sphere, sweep(*part.sphere));
+    if (part.dome) return solids::Dome(*part.dome, sweep(*part.dome));
+    if (part.cylinder) return ConeOf(part, part.cylinder->x, part.cylinder->x, part.cylinder->y, detail);
+    if (part.cone) return ConeOf(part, part.cone->x, part.cone->y, part.cone->z, detail);
+    if (part.capsule) return solids::Capsule(part.capsule->x, part.capsule->y, sweep(part.capsule->x));
+    if (part.torus) return solids::Torus(part.torus->x, part.torus->y, sweep(part.torus->x * 1.5f));
     if (part.ellipsoid) {
         const float radius = std::max(Largest(*part.ellipsoid), 1e-6f);
-        return Placed(solids::Sphere(radius, SweepOf(part, radius)), glm::scale(Mat4(1), *part.ellipsoid / radius));
+        return Placed(solids::Sphere(radius, sweep(radius)), glm::scale(Mat4(1), *part.ellipsoid / radius));
     }
     if (!part.lathe.empty()) {
         const float widest = std::ranges::max(part.lathe, {}, &Vec2::x).x;
-        return solids::Lathe(OutlineOf(part, part.lathe, false), SweepOf(part, widest));
+        return solids::Lathe(OutlineOf(part, part.lathe, false), sweep(widest));
     }
     if (!part.extrude.empty()) {
-        return solids::Extrusion(OutlineOf(part, part.extrude, true), part.depth, BevelOf(part, part.depth / 2));
+        return solids::Extrusion(OutlineOf(part, part.extrude, true), part.depth,
+                                 BevelOf(part, part.depth / 2, detail));
     }
     return solids::Tube(part.smooth ? solids::SmoothPath(part.tube, kSmoothSteps) : part.tube, part.radius,
-                        part.endRadius.value_or(part.radius), SweepOf(part, part.radius * 0.8f).sides);
+                        part.endRadius.value_or(part.radius), sweep(part.radius * 0.8f).sides);
 }
 
 /// Scales the top by `taper` in X and Z, and what lies between in proportion.
@@ -123,7 +130,7 @@ std::vector<Mat4> CopiesOf(const Part& part) {
 
 class ModelBuilder {
 public:
-    explicit ModelBuilder(const List<Asset<Material>>& materials) : materials(materials) {}
+    ModelBuilder(const List<Asset<Material>>& materials, Detail detail) : materials(materials), detail(detail) {}
 
     Mesh Merge(const std::vector<Part>& parts, std::uint8_t slot) {
         Mesh merged;
@@ -137,7 +144,7 @@ private:
     }
 
     Mesh Unplaced(const Part& part, std::uint8_t slot) {
-        Mesh mesh = part.parts.empty() ? ShapeOf(part) : Merge(part.parts, slot);
+        Mesh mesh = part.parts.empty() ? ShapeOf(part, detail) : Merge(part.parts, slot);
         if (part.parts.empty()) {
             for (MeshVertex& vertex : mesh.vertices) vertex.slot = slot;
         }
@@ -163,13 +170,14 @@ private:
     }
 
     const List<Asset<Material>>& materials;
+    Detail detail;
     int copiesMade = 0;
 };
 
 }  // namespace
 
-Mesh BuildMesh(const std::vector<Part>& parts, const List<Asset<Material>>& materials) {
-    return ModelBuilder(materials).Merge(parts, 0);
+Mesh BuildMesh(const std::vector<Part>& parts, const List<Asset<Material>>& materials, Detail detail) {
+    return ModelBuilder(materials, detail).Merge(parts, 0);
 }
 
 }  // namespace tiptoe
