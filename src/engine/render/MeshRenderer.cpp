@@ -33,8 +33,9 @@ const Mesh* MeshRenderer::PlainShape() {
     if (!plainMade) {
         plainMade = true;
         plain = BuildMesh(parts, AuthoredMaterials(), Detail::plain);
-        constexpr size_t kWorthIt = 4;  // A quarter fewer triangles at least.
-        if (plain->indices.size() * kWorthIt > GetMesh().indices.size() * (kWorthIt - 1)) plain.reset();
+        // Worth a mesh of its own only with a quarter fewer triangles at least.
+        const size_t full = GetMesh().indices.size();
+        if (full == 0 || plain->indices.size() * 4 > full * 3) plain.reset();
     }
     return plain ? &*plain : nullptr;
 }

@@ -27,7 +27,8 @@ TEST(Parts, APlainModelHasHalfTheSidesAndNoBevelsWhereThatSavesMuch) {
     } kCases[] = {{"{sphere: .2, sides: 16}", 8 * 4 * 2},
                   {"{box: 1}", 12},
                   {"{box: 1, bevel: 0}", std::nullopt},
-                  {"{cylinder: [.5, 1], sides: 6, bevel: 0}", std::nullopt}};
+                  {"{cylinder: [.5, 1], sides: 6, bevel: 0}", std::nullopt},
+                  {"", std::nullopt}};
     for (const auto& [parts, plainTriangles] : kCases) {
         TestRun run(Model(parts));
         auto& model = run.Get<MeshRenderer>();
