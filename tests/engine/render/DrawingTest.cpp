@@ -290,26 +290,55 @@ TEST_F(Drawing, WhatAWallHidesOfABigThingIsNotSentAndTheRestShowsAsWithoutTheWal
     EXPECT_GT(red, 100);
 }
 
-TEST_F(Drawing, AtTheLowestQualityAMovingThingThatLooksSmallIsDrawnPlainerAndStillShows) {
+TEST_F(Drawing, AtTheLowestQualityAThingThatLooksSmallIsDrawnPlainerAndStillShows) {
+    // A ball that moves, and one that rests and is drawn with the rest of what rests.
     run.OpenText(R"(
 - {name: Eye, Camera: {background: Color}}
-- {name: Ball, MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{sphere: .3, sides: 24}]}, BlobShadow: }
+- name: Moving
+  MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{sphere: .3, sides: 24}], castsShadow: false}
+  BlobShadow:
+- name: Resting
+  MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{sphere: .3, sides: 24}], castsShadow: false}
 )");
-    const auto trianglesFrom = [&](float distance) {
-        run["Eye"].SetPosition({0, 0, -distance});
-        Draw();
-        EXPECT_GT(Count(kRed), 0) << distance;
-        return DrawCounts::Current().triangles;
-    };
-    for (const int quality : {RenderSettings::kHigh, RenderSettings::kLowest}) {
-        RenderSettings::Current().qualityLevel = quality;
-        const int near = trianglesFrom(2), far = trianglesFrom(12);
-        if (quality == RenderSettings::kLowest) {
-            EXPECT_LT(far, near / 2);
-        } else {
-            EXPECT_EQ(far, near);
+    for (const char* ball : {"Moving", "Resting"}) {
+        run["Moving"].SetActive(ball == std::string_view("Moving"));
+        run["Resting"].SetActive(ball == std::string_view("Resting"));
+        const auto trianglesFrom = [&](float distance) {
+            run["Eye"].SetPosition({0, 0, -distance});
+            Draw();
+            EXPECT_GT(Count(kRed), 0) << ball << distance;
+            return DrawCounts::Current().triangles;
+        };
+        for (const int quality : {RenderSettings::kHigh, RenderSettings::kLowest}) {
+            RenderSettings::Current().qualityLevel = quality;
+            const int near = trianglesFrom(2), far = trianglesFrom(12);
+            if (quality == RenderSettings::kLowest) {
+                EXPECT_LT(far, near / 2) << ball;
+            } else {
+                // Of what rests only the triangles that face the eye are listed, and from further off a little more
+                // of it does.
+                EXPECT_GE(far, near) << ball;
+            }
         }
     }
+}
+
+TEST_F(Drawing, ALongThingIsDrawnPlainOnlyWhenItLooksSmallAsAWholeSoThatNoCracksOpenAlongIt) {
+    // Twelve metres of posts, cut into parts of three: the furthest part looks small, but drawing it plainer than the
+    // rest would open cracks where a post's plain half meets its full one.
+    run.OpenText(R"(
+- {name: Eye, position: [-2, 1, -3], Camera: {background: Color}}
+- name: Fence
+  MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{box: .5, repeat: 12, step: [1, 0, 0]}], castsShadow: false}
+)");
+    run["Eye"].LookAt(Vec3(6, 0, 0), kUp);
+    std::map<int, int> triangles;
+    for (const int quality : {RenderSettings::kLowest - 1, RenderSettings::kLowest}) {
+        RenderSettings::Current().qualityLevel = quality;
+        Draw();
+        triangles[quality] = DrawCounts::Current().triangles;
+    }
+    EXPECT_EQ(triangles[RenderSettings::kLowest], triangles[RenderSettings::kLowest - 1]);
 }
 
 TEST_F(Drawing, ABevelledBoxLooksTheSameWithoutTheSidesThatFaceAway) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -125,6 +127,44 @@ TEST(Pieces, ALongThingIsCutIntoPartsThatCanBeLeftOutApartWithNothingLost) {
         }
         EXPECT_EQ(indices, mesh.indices.size()) << model;
     }
+}
+
+TEST(Pieces, APlainModelIsCutAsTheFullOneWasSoThatEachPieceHasATwinOfTheSamePlace) {
+    // Forty bevelled boxes in a row, the middle of which stands in a room.
+    TestRun run(Model("{box: .5, repeat: 40, step: [1, 0, 0]}"));
+    auto& model = run.Get<MeshRenderer>();
+    ASSERT_NE(model.PlainShape(), nullptr);
+    const Material material;
+    const Mat4 placement(1);
+    DressedMesh full, plain;
+    full.Dress(model.GetMesh(), {&material, 1}, 1, {}, &placement);
+    plain.Dress(*model.PlainShape(), {&material, 1}, 1, {}, &placement);
+    const std::array rooms{Bounds{{14.2f, -1, -1}, {24.7f, 1, 1}}};
+    const auto area = [](const DressedMesh& mesh, const std::vector<std::uint32_t>& indices) {
+        float sum = 0;
+        for (size_t i = 0; i < indices.size(); i += 3) sum += Length(AreaVector(TriangleAt(mesh.vertices, &indices[i])));
+        return sum;
+    };
+    const float plainArea = area(plain, plain.indices);
+    const std::vector<Piece> pieces = CutIntoPieces(full, rooms);
+    const std::vector<Piece> twins = CutLike(plain, rooms, pieces);
+    ASSERT_EQ(twins.size(), pieces.size());
+    ASSERT_GT(pieces.size(), 10u);
+    float twinsArea = 0;
+    std::set<int> zones;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(twins[i].zone, pieces[i].zone) << i;
+        EXPECT_EQ(twins[i].state, pieces[i].state) << i;
+        EXPECT_FALSE(twins[i].indices.empty()) << i;
+        // Without its bevels a box reaches a little further, and no more.
+        EXPECT_TRUE(Grown(pieces[i].bounds, 0.05f).Contains(twins[i].bounds.min)) << i;
+        EXPECT_TRUE(Grown(pieces[i].bounds, 0.05f).Contains(twins[i].bounds.max)) << i;
+        EXPECT_EQ(twins[i].planes.size() * 3, twins[i].indices.size()) << i;
+        twinsArea += area(plain, twins[i].indices);
+        zones.insert(pieces[i].zone);
+    }
+    EXPECT_EQ(zones, (std::set{0, 1}));
+    EXPECT_NEAR(twinsArea, plainArea, plainArea * 1e-4f);
 }
 
 TEST(Pieces, OfFacesThatLookOneWayTheOuterComeFirstSoThatTheyHideTheRest) {

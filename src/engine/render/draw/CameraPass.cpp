@@ -129,13 +129,16 @@ void CameraPass::FindRestingPieces(const Camera& camera, const View& view) {
 }
 
 void CameraPass::ListResting(const View& view, Region& region) {
+    const float plainBelowPixels = Quality::Current().plainBelowPixels;
     for (const Seen& each : seen) {
         if (banded && !Overlap(each.onScreen, region.area)) continue;
         const Piece& piece = *each.resting.piece;
+        const bool plain =
+            each.resting.plain && view.PixelsAcross(each.resting.drawable->restingBounds) < plainBelowPixels;
         const size_t first = indices.size();
         // Only a view in perspective sees the same side of a plane from all over the picture.
         if (view.perspective) {
-            piece.ListFacing(view.eye, static_cast<std::uint32_t>(each.resting.drawable->seat.first), indices,
+            (plain ? *each.resting.plain : piece).ListFacing(view.eye, static_cast<std::uint32_t>(each.resting.drawable->seat.first), indices,
                              &occlusion);
         } else {
             Scenery::ListIndices(each.resting, indices);

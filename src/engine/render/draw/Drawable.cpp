@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/render/BlobShadow.h"
+#include "engine/render/draw/View.h"
 
 namespace tiptoe {
 namespace {
@@ -60,6 +61,7 @@ void Drawable::Refresh(const View& view, std::span<const Bounds> rooms, int room
     }
     resting = true;
     settledRooms = roomsVersion;
+    if (settledPlain != (plainMesh && Quality::Current().plainBelowPixels > 0)) piecesDressed = false;
     if (!piecesDressed) Settle(renderer.outdoors ? std::span<const Bounds>() : rooms);
 }
 
@@ -73,8 +75,22 @@ void Drawable::Settle(std::span<const Bounds> rooms) {
     DressedMesh dressed;
     dressed.Dress(*mesh, materials, renderer.AuthoredMaterials().size(), overrides, &matrix);
     pieces = CutIntoPieces(dressed, rooms);
+    restingBounds = {};
+    for (const Piece& piece : pieces) restingBounds.Include(piece.bounds);
     settling = ++settlingsSoFar;
     restingVertices.assign(dressed.vertices.begin(), dressed.vertices.end());
+    plainPieces.clear();
+    settledPlain = plainMesh && Quality::Current().plainBelowPixels > 0;
+    if (settledPlain) {
+        DressedMesh plain;
+        plain.Dress(*plainMesh, materials, renderer.AuthoredMaterials().size(), overrides, &matrix);
+        plainPieces = CutLike(plain, rooms, pieces);
+        const auto offset = static_cast<std::uint32_t>(restingVertices.size());
+        for (Piece& twin : plainPieces) {
+            for (std::uint32_t& index : twin.indices) index += offset;
+        }
+        restingVertices.insert(restingVertices.end(), plain.vertices.begin(), plain.vertices.end());
+    }
     piecesDressed = true;
     seat.uploaded = false;
 }

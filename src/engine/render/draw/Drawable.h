@@ -34,6 +34,12 @@ public:
     // While it rests.
     std::vector<DrawVertex> restingVertices;
     std::vector<Piece> pieces;
+    /// At a quality that draws small things plainer, a twin of each piece from the plain mesh; else none. Their
+    /// vertices follow the pieces' own in `restingVertices`.
+    std::vector<Piece> plainPieces;
+    /// Around all its pieces. Whether it is drawn plain is judged by it as a whole, as a plain piece beside a full
+    /// one of the same thing would leave cracks between them.
+    Bounds restingBounds;
     /// Differs each time any renderer comes to rest in a new place or shape.
     int restId = 0;
     /// Differs each time any renderer's pieces are cut anew.
@@ -55,6 +61,7 @@ private:
     const Mesh* plainMesh = nullptr;
     Mat4 matrix{1};
     int shapeVersion = 0, settledRooms = 0;
+    bool settledPlain = false;
     std::vector<Material> materials;
     MaterialOverrides overrides;
 

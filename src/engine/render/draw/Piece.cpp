@@ -30,6 +30,12 @@ public:
         }
     }
 
+    void AddAll(const DressedMesh& mesh) {
+        for (const DressedMesh::Group& group : mesh.groups) {
+            for (size_t i = group.first; i < group.first + group.count; i += 3) Add(group.state, {&mesh.indices[i], 3});
+        }
+    }
+
     void Add(const DrawState& newState, std::span<const std::uint32_t> corners) {
         state = &newState;
         nudge = UnitOr(AreaVector(TriangleAt(vertices, corners.data())), kUp) * kNudge;
@@ -152,12 +158,17 @@ void SortByFacing(Piece& piece, std::span<const DrawVertex> vertices) {
     }
 }
 
+constexpr float kCell = 3;
+
+glm::ivec3 CellOf(const Triangle& triangle, Vec3 gridOrigin) {
+    return glm::floor(((triangle[0] + triangle[1] + triangle[2]) / 3.f - gridOrigin) / kCell);
+}
+
 /// Splits a big piece into the parts that lie in each cell of a grid, by where their triangles' middles fall, so that
 /// what of it is out of view or behind a wall is left out. A long fence or the walls of a house are then drawn only
 /// where they can be seen.
 std::vector<Piece> SplitUp(Piece whole, std::span<const DrawVertex> vertices) {
     constexpr size_t kFewestToSplit = 96;
-    constexpr float kCell = 3;
     const size_t triangles = whole.indices.size() / 3;
     Bounds extent;
     for (const std::uint32_t corner : whole.indices) extent.Include(vertices[corner].position);
@@ -165,10 +176,11 @@ std::vector<Piece> SplitUp(Piece whole, std::span<const DrawVertex> vertices) {
         return {std::move(whole)};
     std::map<std::tuple<int, int, int>, Piece> cells;
     for (size_t i = 0; i < whole.indices.size(); i += 3) {
-        const Triangle triangle = TriangleAt(vertices, &whole.indices[i]);
-        const glm::ivec3 cell = glm::floor(((triangle[0] + triangle[1] + triangle[2]) / 3.f - extent.min) / kCell);
-        Piece& part =
-            cells.try_emplace({cell.x, cell.y, cell.z}, Piece{.zone = whole.zone, .state = whole.state}).first->second;
+        const glm::ivec3 cell = CellOf(TriangleAt(vertices, &whole.indices[i]), extent.min);
+        Piece& part = cells.try_emplace({cell.x, cell.y, cell.z},
+                                        Piece{.zone = whole.zone, .state = whole.state, .gridOrigin = extent.min,
+                                              .cell = cell})
+                          .first->second;
         part.indices.insert(part.indices.end(), &whole.indices[i], &whole.indices[i] + 3);
     }
     std::vector<Piece> parts;
@@ -194,12 +206,13 @@ void Cluster(Piece& piece, std::span<const DrawVertex> vertices) {
     }
 }
 
-/// Works out what drawing needs to know of a piece's triangles.
-void Finish(Piece& piece, std::span<const DrawVertex> vertices) {
+/// Works out what drawing needs to know of a piece's triangles. Without `screens`, it leaves out which hide things and
+/// which are floors.
+void Finish(Piece& piece, std::span<const DrawVertex> vertices, bool screens = true) {
     for (size_t i = 0; i < piece.indices.size(); i += 3) {
         const Triangle triangle = TriangleAt(vertices, &piece.indices[i]);
         for (const Vec3 corner : triangle) piece.bounds.Include(corner);
-        if (piece.state.blended) continue;
+        if (piece.state.blended || !screens) continue;
         const Vec3 facing = AreaVector(triangle);
         const float area = Length(facing);
         if (area >= kLeastScreenArea) piece.screens.push_back(triangle);
@@ -266,10 +279,7 @@ void Piece::ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t
 
 std::vector<Piece> CutIntoPieces(DressedMesh& mesh, std::span<const Bounds> rooms) {
     Cutter cutter(mesh, rooms);
-    for (const DressedMesh::Group& group : mesh.groups) {
-        for (size_t i = group.first; i < group.first + group.count; i += 3)
-            cutter.Add(group.state, {&mesh.indices[i], 3});
-    }
+    cutter.AddAll(mesh);
     std::vector<Piece> pieces;
     for (Piece& whole : cutter.pieces) {
         for (Piece& part : SplitUp(std::move(whole), mesh.vertices)) {
@@ -278,6 +288,40 @@ std::vector<Piece> CutIntoPieces(DressedMesh& mesh, std::span<const Bounds> room
         }
     }
     return pieces;
+}
+
+std::vector<Piece> CutLike(DressedMesh& mesh, std::span<const Bounds> rooms, std::span<const Piece> full) {
+    Cutter cutter(mesh, rooms);
+    cutter.AddAll(mesh);
+    std::vector<Piece> twins;
+    twins.reserve(full.size());
+    for (const Piece& piece : full) twins.push_back({.zone = piece.zone, .state = piece.state});
+    std::vector<size_t> alike;
+    for (const Piece& whole : cutter.pieces) {
+        alike.clear();
+        for (size_t i = 0; i < full.size(); ++i) {
+            if (full[i].zone == whole.zone && full[i].state == whole.state) alike.push_back(i);
+        }
+        // The full model has nothing of this look here: its plain model draws nothing in its place either.
+        if (alike.empty()) continue;
+        const std::optional<Vec3> gridOrigin = full[alike.front()].gridOrigin;
+        for (size_t i = 0; i < whole.indices.size(); i += 3) {
+            size_t to = alike.front();
+            if (gridOrigin) {
+                // A plain triangle whose middle falls in a cell that the full model has nothing in goes with the
+                // nearest cell that it has.
+                const glm::ivec3 cell = CellOf(TriangleAt(mesh.vertices, &whole.indices[i]), *gridOrigin);
+                const auto away = [&](size_t piece) {
+                    const glm::ivec3 apart = glm::abs(full[piece].cell - cell);
+                    return apart.x + apart.y + apart.z;
+                };
+                to = *std::ranges::min_element(alike, {}, away);
+            }
+            twins[to].indices.insert(twins[to].indices.end(), &whole.indices[i], &whole.indices[i] + 3);
+        }
+    }
+    for (Piece& twin : twins) Finish(twin, mesh.vertices, false);
+    return twins;
 }
 
 }  // namespace tiptoe

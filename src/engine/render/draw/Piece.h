@@ -32,6 +32,9 @@ struct Piece {
         Bounds bounds;
     };
     std::vector<Cluster> clusters;
+    /// Of a big piece that was split up by a grid of cells, where the grid starts and which cell this part is.
+    std::optional<Vec3> gridOrigin;
+    glm::ivec3 cell{0};
 
     /// Appends the indices of the triangles that may face the eye, shifted by `offset`: of a run that faces away as a
     /// whole none, and of the rest those that do not face clearly away, which the driver would shade and then drop.
@@ -43,6 +46,10 @@ struct Piece {
 /// Cuts a world-space mesh along the rooms' boxes, adding the vertices that the cuts need. Where rooms overlap the
 /// earlier one holds. A face that lies in a box's side belongs to the side it faces.
 std::vector<Piece> CutIntoPieces(DressedMesh& mesh, std::span<const Bounds> rooms);
+/// Cuts a plainer model of the same thing as `full` was cut: a twin for each of its pieces, which holds the plain
+/// triangles of the same zone, draw state and cell, so that either may be drawn in the other's place. The twins have
+/// no screens or floors: those of `full` serve.
+std::vector<Piece> CutLike(DressedMesh& mesh, std::span<const Bounds> rooms, std::span<const Piece> full);
 
 inline Triangle TriangleAt(std::span<const DrawVertex> vertices, const std::uint32_t* corners) {
     return {vertices[corners[0]].position, vertices[corners[1]].position, vertices[corners[2]].position};

@@ -78,8 +78,9 @@ void Scenery::Refresh(const View& view) {
         (drawable.IsResting() ? batched : moving).push_back(&drawable);
         if (!drawable.IsResting()) continue;
         settled = (settled ^ std::uint64_t(drawable.settling)) * 0x100000001b3ull;
-        for (const Piece& piece : drawable.pieces) {
-            resting.push_back({&drawable, &piece});
+        for (size_t i = 0; i < drawable.pieces.size(); ++i) {
+            const Piece& piece = drawable.pieces[i];
+            resting.push_back({&drawable, &piece, drawable.plainPieces.empty() ? nullptr : &drawable.plainPieces[i]});
             if (Shades(resting.back())) zones[piece.zone].contents += RandomGenerator(drawable.restId).Next();
         }
     }

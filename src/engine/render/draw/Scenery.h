@@ -24,6 +24,8 @@ struct Zone {
 struct RestingPiece {
     const Drawable* drawable;
     const Piece* piece;
+    /// Its twin from the plain mesh, if it has one.
+    const Piece* plain = nullptr;
 };
 
 /// The run's renderers, sorted into those that rest and those that move. All resting vertices share one buffer, and a
