@@ -152,16 +152,20 @@ TEST_F(Drawing, TheLowestQualityStretchesASmallerPictureOverTheWholeScreen) {
 - {name: Box, MeshRenderer: {material: {color: [1, 0, 0], unlit: true}, parts: [{box: 2}]}}
 )");
     std::array<int, 2> reds{};
+    float stretch = 1;
     for (const int level : {RenderSettings::kLow, RenderSettings::kLowest}) {
         RenderSettings::Current().qualityLevel = level;
+        stretch = 1 / Quality::Current().renderScale;
         Draw();
         reds[level == RenderSettings::kLowest] = Count(kRed);
         for (const auto& [x, y] : {std::pair(0, 0), {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}}) {
             EXPECT_THAT(Vec3(picture.Get(x, y)), IsNear(kBlue, 0.1f)) << level;
         }
     }
-    // Only the box's edges, softened, differ.
-    EXPECT_NEAR(reds[1], reds[0], reds[0] * 0.06f);
+    ASSERT_GT(stretch, 1);
+    // Only the box's edges, softened over a stretched pixel and a half, differ.
+    const float perimeter = 4 * std::sqrt(float(reds[0]));
+    EXPECT_NEAR(reds[1], reds[0], perimeter * (stretch + 0.5f));
 }
 
 TEST_F(Drawing, WallsHideModelsAndOutlinesButNotHighlights) {

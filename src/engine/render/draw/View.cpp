@@ -53,7 +53,7 @@ Quality Quality::Current() {
          .leastPixels = 2},
         {.samples = 2, .shadowSize = 2048, .sunIndoors = true, .fineSurfaces = true, .leastPixels = 3},
         {.shadowSize = 1024, .leastPixels = 5},
-        {.leastPixels = 7, .leastPixelsInOtherRooms = 20, .renderScale = 2.f / 3, .plainBelowPixels = 48},
+        {.leastPixels = 5, .leastPixelsInOtherRooms = 15, .renderScale = 0.5f, .plainBelowPixels = 36},
     };
     const RenderSettings& settings = RenderSettings::Current();
     Quality quality = kLevels[std::clamp(settings.qualityLevel, RenderSettings::kHigh, RenderSettings::kLowest)];
