@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Running.h"
 #include "engine/render/draw/CameraPass.h"
 #include "engine/render/gpu/RenderTarget.h"
@@ -22,6 +23,8 @@ struct WorldRenderer::Tools {
 
     Studio studio;
     RenderTarget multisampled, resolved;
+    /// What `resolved` draws into where the picture is stretched.
+    Asset<Texture> picture;
     std::map<std::pair<int, int>, RenderTarget> targetsBySize;
     /// The running cameras, by depth.
     std::vector<const Camera*> cameras;
@@ -96,7 +99,10 @@ void WorldRenderer::Draw(int width, int height, std::span<const ScreenRect> hidd
             tools->resolved.Bind(drawnWidth, drawnHeight);
             tools->multisampled.Present(drawnWidth, drawnHeight);
         } else {
-            tools->resolved.Bind(drawnWidth, drawnHeight);
+            Asset<Texture>& picture = tools->picture;
+            if (!picture || picture->Width() != width || picture->Height() != height)
+                picture = Texture::Blank(width, height);
+            tools->resolved.Bind(*picture, drawnWidth, drawnHeight);
             tools->DrawScreen(Vec2(drawnWidth, drawnHeight), drawnHidden);
             whileFinishing();
         }
