@@ -294,6 +294,26 @@ TEST_F(Drawing, WhatAWallHidesOfABigThingIsNotSentAndTheRestShowsAsWithoutTheWal
     EXPECT_GT(red, 100);
 }
 
+TEST_F(Drawing, WhatOfABigThingLiesOutOfViewIsNotSent) {
+    // The same rack, of which a narrow view from its right end sees only the nearer posts.
+    run.OpenText(R"(
+- {name: Eye, position: [1.4, 0, -1], Camera: {background: Color}}
+- name: Rack
+  MeshRenderer:
+    material: {color: [1, 0, 0], unlit: true}
+    parts: [{box: [.03, .5, .03], bevel: 0, repeat: 48, step: [.06, 0, 0], at: [-1.41, 0, 0]}]
+)");
+    RenderSettings::Current().qualityLevel = RenderSettings::kLowest;
+    std::map<float, int> triangles;
+    for (const float fieldOfView : {60.f, 170.f}) {
+        run.Get<Camera>("Eye").fieldOfView = fieldOfView;
+        Draw();
+        triangles[fieldOfView] = DrawCounts::Current().triangles;
+        EXPECT_GT(Count(kRed), 0) << fieldOfView;
+    }
+    EXPECT_LT(triangles[60], triangles[170] * 2 / 3);
+}
+
 TEST_F(Drawing, AtTheLowestQualityAThingThatLooksSmallIsDrawnPlainerAndStillShows) {
     // A ball that moves, and one that rests and is drawn with the rest of what rests.
     run.OpenText(R"(

@@ -14,6 +14,8 @@ public:
     /// as what is drawn over the picture hides it.
     void Hide(Vec2 low, Vec2 high);
     bool Hides(const Bounds& box) const;
+    /// Whether any of the box lies within the view.
+    bool Sees(const Bounds& box) const { return view->Touches(box); }
 
 private:
     static constexpr int kWidth = 160, kHeight = 90;

@@ -272,7 +272,8 @@ void Piece::ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t
         while (run < facingEnds.size() && facingEnds[run] <= cluster.first) ++run;
         if (!runFaces[run]) continue;
         // A small piece was judged whole.
-        if (occlusion && indices.size() > 3 * kClusterTriangles && occlusion->Hides(cluster.bounds)) continue;
+        const bool judged = occlusion && indices.size() > 3 * kClusterTriangles;
+        if (judged && (!occlusion->Sees(cluster.bounds) || occlusion->Hides(cluster.bounds))) continue;
         add(cluster.first, cluster.end);
     }
 }

@@ -38,7 +38,7 @@ struct Piece {
 
     /// Appends the indices of the triangles that may face the eye, shifted by `offset`: of a run that faces away as a
     /// whole none, and of the rest those that do not face clearly away, which the driver would shade and then drop.
-    /// With `occlusion`, the clusters that it hides are left out too.
+    /// With `occlusion`, the clusters that it hides or that lie out of its view are left out too.
     void ListFacing(Vec3 eye, std::uint32_t offset, std::vector<std::uint32_t>& list,
                     const OcclusionBuffer* occlusion = nullptr) const;
 };
