@@ -3,8 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Texture.h"
 #include "engine/render/Running.h"
+#include "engine/render/Texture.h"
 #include "engine/render/draw/CameraPass.h"
 #include "engine/render/gpu/RenderTarget.h"
 

@@ -142,7 +142,8 @@ TEST(Pieces, APlainModelIsCutAsTheFullOneWasSoThatEachPieceHasATwinOfTheSamePlac
     const std::array rooms{Bounds{{14.2f, -1, -1}, {24.7f, 1, 1}}};
     const auto area = [](const DressedMesh& mesh, const std::vector<std::uint32_t>& indices) {
         float sum = 0;
-        for (size_t i = 0; i < indices.size(); i += 3) sum += Length(AreaVector(TriangleAt(mesh.vertices, &indices[i])));
+        for (size_t i = 0; i < indices.size(); i += 3)
+            sum += Length(AreaVector(TriangleAt(mesh.vertices, &indices[i])));
         return sum;
     };
     const float plainArea = area(plain, plain.indices);

@@ -138,8 +138,9 @@ void CameraPass::ListResting(const View& view, Region& region) {
         const size_t first = indices.size();
         // Only a view in perspective sees the same side of a plane from all over the picture.
         if (view.perspective) {
-            (plain ? *each.resting.plain : piece).ListFacing(view.eye, static_cast<std::uint32_t>(each.resting.drawable->seat.first), indices,
-                             &occlusion);
+            (plain ? *each.resting.plain : piece)
+                .ListFacing(view.eye, static_cast<std::uint32_t>(each.resting.drawable->seat.first), indices,
+                            &occlusion);
         } else {
             Scenery::ListIndices(each.resting, indices);
         }

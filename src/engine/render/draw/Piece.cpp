@@ -177,10 +177,11 @@ std::vector<Piece> SplitUp(Piece whole, std::span<const DrawVertex> vertices) {
     std::map<std::tuple<int, int, int>, Piece> cells;
     for (size_t i = 0; i < whole.indices.size(); i += 3) {
         const glm::ivec3 cell = CellOf(TriangleAt(vertices, &whole.indices[i]), extent.min);
-        Piece& part = cells.try_emplace({cell.x, cell.y, cell.z},
-                                        Piece{.zone = whole.zone, .state = whole.state, .gridOrigin = extent.min,
-                                              .cell = cell})
-                          .first->second;
+        Piece& part =
+            cells
+                .try_emplace({cell.x, cell.y, cell.z},
+                             Piece{.zone = whole.zone, .state = whole.state, .gridOrigin = extent.min, .cell = cell})
+                .first->second;
         part.indices.insert(part.indices.end(), &whole.indices[i], &whole.indices[i] + 3);
     }
     std::vector<Piece> parts;
