@@ -250,14 +250,18 @@ TEST_F(Drawing, OnlyTheSidesOfABoxThatFaceTheEyeAreSent) {
     }
 }
 
-TEST_F(Drawing, WhatAWallHidesOfABigThingIsNotSentAndTheRestShowsAsWithoutTheWall) {
-    // A rack of thin posts, too short to be cut into parts, whose left half the wall hides.
-    run.OpenText(R"(
-- {name: Eye, position: [0, 0, -5], Camera: {background: Color}}
+/// A rack of thin posts, too short to be cut into parts but of many triangles, from -1.41 to 1.41 along X.
+constexpr std::string_view kRack = R"(
 - name: Rack
   MeshRenderer:
     material: {color: [1, 0, 0], unlit: true}
     parts: [{box: [.03, .5, .03], bevel: 0, repeat: 48, step: [.06, 0, 0], at: [-1.41, 0, 0]}]
+)";
+
+TEST_F(Drawing, WhatAWallHidesOfABigThingIsNotSentAndTheRestShowsAsWithoutTheWall) {
+    // The wall hides the rack's left half.
+    run.OpenText(std::string(kRack) + R"(
+- {name: Eye, position: [0, 0, -5], Camera: {background: Color}}
 - {name: Wall, position: [-1.35, 0, -2], MeshRenderer: {material: {color: [0, 0, 1], unlit: true}, parts: [{box: [3.3, 3, .1], bevel: 0}]}}
 )");
     // Without the sun's shadows, which would count too.
@@ -295,14 +299,8 @@ TEST_F(Drawing, WhatAWallHidesOfABigThingIsNotSentAndTheRestShowsAsWithoutTheWal
 }
 
 TEST_F(Drawing, WhatOfABigThingLiesOutOfViewIsNotSent) {
-    // The same rack, of which a narrow view from its right end sees only the nearer posts.
-    run.OpenText(R"(
-- {name: Eye, position: [1.4, 0, -1], Camera: {background: Color}}
-- name: Rack
-  MeshRenderer:
-    material: {color: [1, 0, 0], unlit: true}
-    parts: [{box: [.03, .5, .03], bevel: 0, repeat: 48, step: [.06, 0, 0], at: [-1.41, 0, 0]}]
-)");
+    // A narrow view from the rack's right end sees only the nearer posts.
+    run.OpenText(std::string(kRack) + "- {name: Eye, position: [1.4, 0, -1], Camera: {background: Color}}\n");
     RenderSettings::Current().qualityLevel = RenderSettings::kLowest;
     std::map<float, int> triangles;
     for (const float fieldOfView : {60.f, 170.f}) {

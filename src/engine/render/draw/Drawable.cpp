@@ -61,7 +61,7 @@ void Drawable::Refresh(const View& view, std::span<const Bounds> rooms, int room
     }
     resting = true;
     settledRooms = roomsVersion;
-    if (settledPlain != (plainMesh && Quality::Current().plainBelowPixels > 0)) piecesDressed = false;
+    if (settledPlain != WantsPlainPieces()) piecesDressed = false;
     if (!piecesDressed) Settle(renderer.outdoors ? std::span<const Bounds>() : rooms);
 }
 
@@ -70,6 +70,8 @@ void Drawable::RefreshAlone(const View& view) {
     TakeLook();
     DressOwn();
 }
+
+bool Drawable::WantsPlainPieces() const { return plainMesh && Quality::Current().plainBelowPixels > 0; }
 
 void Drawable::Settle(std::span<const Bounds> rooms) {
     DressedMesh dressed;
@@ -80,7 +82,7 @@ void Drawable::Settle(std::span<const Bounds> rooms) {
     settling = ++settlingsSoFar;
     restingVertices.assign(dressed.vertices.begin(), dressed.vertices.end());
     plainPieces.clear();
-    settledPlain = plainMesh && Quality::Current().plainBelowPixels > 0;
+    settledPlain = WantsPlainPieces();
     if (settledPlain) {
         DressedMesh plain;
         plain.Dress(*plainMesh, materials, renderer.AuthoredMaterials().size(), overrides, &matrix);

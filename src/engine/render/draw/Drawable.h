@@ -56,6 +56,8 @@ private:
     void TakeLook();
     void DressOwn();
     void Settle(std::span<const Bounds> rooms);
+    /// Whether the quality draws small things plainer, and it has a plain mesh to draw them from.
+    bool WantsPlainPieces() const;
 
     const Mesh* mesh = nullptr;
     const Mesh* plainMesh = nullptr;

@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <functional>
-
 #include "engine/render/Texture.h"
 
 namespace tiptoe {
@@ -61,7 +59,6 @@ void RenderTarget::Bind(Texture& texture, int drawnWidth, int drawnHeight) {
 void RenderTarget::Present(int toWidth, int toHeight, const ScreenRect* leftOut) {
     const KeepFramebuffer keep;
     const bool stretched = toWidth != width || toHeight != height;
-    std::function<void()> copy;
     if (drawnInto) {
         glViewport(0, 0, toWidth, toHeight);
         glDisable(GL_DEPTH_TEST);
@@ -73,14 +70,14 @@ void RenderTarget::Present(int toWidth, int toHeight, const ScreenRect* leftOut)
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, drawnInto);
         glBindVertexArray(0);
-        copy = [] { glDrawArrays(GL_TRIANGLES, 0, 3); };
     } else {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
-        copy = [&] {
-            glBlitFramebuffer(0, 0, width, height, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
-                              stretched ? GL_LINEAR : GL_NEAREST);
-        };
     }
+    const auto copy = [&] {
+        if (drawnInto) return glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
+                          stretched ? GL_LINEAR : GL_NEAREST);
+    };
     if (!leftOut) return copy();
     // The bands around it, each cut from the whole picture, so that the seams fall where they would.
     const ScreenRect hole{glm::ceil(leftOut->low), glm::floor(leftOut->high)};
