@@ -17,7 +17,7 @@ namespace {
 /// Read on first use and written when the run ends.
 struct Store {
     Store() {
-        RemoveStaleTemporaries(file);
+        // What killed writes left went when the run began.
         std::error_code error;
         const std::optional<std::string> bytes = ReadRegularFile(file, error);
         if (!bytes) {

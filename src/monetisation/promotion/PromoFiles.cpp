@@ -12,6 +12,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Bitmap.h"
+#include "monetisation/promotion/PromoSettings.h"
 
 namespace tiptoe {
 namespace {
@@ -56,7 +57,12 @@ bool IsDownloadName(std::string_view name) {
 
 }  // namespace
 
-PromoLimits& PromoLimits::Current() { return PerRun<PromoLimits>(); }
+PromoLimits& PromoLimits::Current() {
+    struct Loaded {
+        PromoLimits limits = PromoSettings::Get().limits;
+    };
+    return PerRun<Loaded>().limits;
+}
 
 std::shared_ptr<WebRequest> Ask(std::string url, const WebLimits& limits, std::shared_ptr<WebResponse>& answer) {
     answer = nullptr;

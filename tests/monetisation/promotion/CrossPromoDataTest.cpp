@@ -30,7 +30,6 @@ auto Ids(const std::vector<AppItem>& apps) {
 
 struct CrossPromoDataTest : testing::Test {
     CrossPromoDataTest() {
-        PromoLimits::Current().image.totalSeconds = 1;
         server.Serve("/red.png", Png(run, {1, 0, 0, 1}));
         server.Serve("/blue.png", Png(run, {0, 0, 1, 1}));
     }
@@ -86,6 +85,7 @@ TEST_F(CrossPromoDataTest, OnlyApplicationIdsMakeEntriesAndNoFileEverLandsOutsid
 }
 
 TEST_F(CrossPromoDataTest, APictureThatFailsLeavesItsEntryOutAndTheOthersStillCome) {
+    PromoLimits::Current().image.totalSeconds = 1;
     server.Stall("/stall.png", 5);
     server.Serve("/text.png", "<html>not a picture</html>");
     server.Serve("/gone.png", "missing", 404);
@@ -273,12 +273,20 @@ TEST_F(CrossPromoDataTest, TheConfigurationNamesTheListsAndTheRegionServicesAndT
     EXPECT_EQ(problem, "");
     for (const std::string& address : none.descriptors) EXPECT_EQ(address, "");
     EXPECT_EQ(none.videos + none.echoService + none.geolocationService + none.amazonStoreAddress, "");
+    EXPECT_EQ(none.limits.mostEntries, PromoLimits().mostEntries);
+    EXPECT_EQ(none.limits.mostDownloadBytes, PromoLimits().mostDownloadBytes);
+    EXPECT_EQ(none.limits.mostPixels, PromoLimits().mostPixels);
+    const PromoSettings bad = PromoSettings::Parse(R"({"limits": {"mostEntries": -1, "mostPixels": 9}})", problem);
+    EXPECT_EQ(problem, "\"mostEntries\" is not a whole number of at least 0");
+    EXPECT_EQ(bad.limits.mostEntries, PromoLimits().mostEntries);
+    EXPECT_EQ(bad.limits.mostPixels, 9);
 
     server.Serve("/tiles.json", Descriptor({{"Red Racer", server.Url("/red.png"), "com.example.red"}}));
     server.Serve("/ip", "203.0.113.7");
     server.Serve("/geo/203.0.113.7/json/", R"({"country_name": "Russia"})");
     std::ofstream(run.DataFolder() / PromoSettings::kFile)
         << nlohmann::json{{"descriptors", {{"LevelAd", server.Url("/tiles.json")}}},
+                          {"limits", {{"mostEntries", 2}}},
                           {"region", {{"echoService", server.Url("/ip")}, {"geolocationService", server.Url("/geo/")}}}}
                .dump();
     run.OpenText(
@@ -288,6 +296,7 @@ TEST_F(CrossPromoDataTest, TheConfigurationNamesTheListsAndTheRegionServicesAndT
     CrossPromoController& tile = run.Get<CrossPromoController>("Tile");
     Fetch(tile);
     EXPECT_THAT(Ids(tile.Apps), ElementsAre("com.example.red"));
+    EXPECT_EQ(PromoLimits::Current().mostEntries, 2);
     // A kind the file does not name asks nothing.
     Fetch(run.Get<CrossPromoController>("Other"));
     EXPECT_FALSE(Utils::ConfigFileExists(InHouse::Icon));
