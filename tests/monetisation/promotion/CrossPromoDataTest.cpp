@@ -206,6 +206,31 @@ TEST_F(CrossPromoDataTest, APictureLargerThanAnyShownIsRefusedByItsHeaderWithout
     run.TakeFaults();
 }
 
+TEST_F(CrossPromoDataTest, APictureIsCheckedWhileTheFramesGoOn) {
+    // One that takes a while to decode, in two colours that pack small.
+    PromoLimits::Current().mostPixels = 4096 * 2048;
+    const std::string large = Png(run, {0, 0.5f, 1, 1}, 4096, 2048);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Utils::IsPng(large, PromoLimits::Current().mostPixels));
+    const auto decoding = std::chrono::steady_clock::now() - started;
+    server.Serve("/large.png", large);
+    server.Serve("/apps.json", Descriptor({{"Large", server.Url("/large.png"), "com.example.large"}}));
+    CrossPromoController& slot = Slot();
+    slot.FetchInhouseData();
+    std::chrono::steady_clock::duration longest{};
+    EXPECT_TRUE(PlayUntilReal(
+        run,
+        [&] {
+            const auto frame = std::chrono::steady_clock::now();
+            run.Frames(1);
+            longest = std::max(longest, std::chrono::steady_clock::now() - frame);
+            return !slot.IsLoading();
+        },
+        20));
+    EXPECT_THAT(Ids(slot.Apps), ElementsAre("com.example.large"));
+    EXPECT_LT(longest, decoding / 2) << std::chrono::duration<float>(decoding).count() << " s to decode";
+}
+
 TEST(CrossPromoLeftoversTest, ThePicturesAndVideosAnEarlierRunLeftGoAtStartAndNothingElse) {
     TestRun run;
     const std::string left[] = {"IconImagecom.example.old.png", "LevelAdImagea.b.png", "tempVideo3.mp4"};
