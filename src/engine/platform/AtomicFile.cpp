@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace tiptoe {
@@ -19,6 +20,7 @@ constexpr std::string_view kTemporaryEnding = ".tmp-";
 /// The letters that the temporary file's name ends in, which make it a name of its own.
 constexpr size_t kUniqueLetters = 6;
 constexpr int kMostSetAside = 1000, kMostTries = 5;
+constexpr std::time_t kStaleWithoutLocks = 60;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -55,14 +57,16 @@ bool IsTemporaryName(std::string_view name, std::string_view prefix) {
     return unique.size() == kUniqueLetters && std::ranges::all_of(unique, [](char c) { return std::isalnum(c); });
 }
 
-/// Removes the temporary file unless a write holds it. A write that was killed holds nothing any more.
+/// Removes the temporary file unless a write holds it. A write that was killed holds nothing any more. On a file
+/// system without locks, one that no write would take so long over goes.
 void RemoveUnlessHeld(const std::filesystem::path& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0) return;
     struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
-        SameFile(descriptor, path)) {
-        ::unlink(path.c_str());
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        const bool unheld = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ||
+                            (errno != EWOULDBLOCK && std::time(nullptr) - status.st_mtime > kStaleWithoutLocks);
+        if (unheld && SameFile(descriptor, path)) ::unlink(path.c_str());
     }
     ::close(descriptor);
 }
