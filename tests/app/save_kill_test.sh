@@ -50,7 +50,7 @@ left=$(temporaries)
 # One clean start and quit of the game.
 "$1/tiptoe" --data-dir "$data" --size 640x360 2>/dev/null &
 game=$!
-xdotool search --sync --name Tiptoe >/dev/null
+timeout 60 xdotool search --sync --name Tiptoe >/dev/null || fail "the game shows no window"
 sleep 1
 kill -TERM "$game"
 wait "$game" || fail "the game quit with code $?"
