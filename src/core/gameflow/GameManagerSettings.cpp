@@ -2,6 +2,8 @@
 
 #include "core/gameflow/GameManager.h"
 
+#include <algorithm>
+
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Head.h"
 #include "engine/audio/AudioMixer.h"
@@ -67,6 +69,8 @@ void GameManager::LoadSettings() {
     SetVolume(kEffects, effects);
 
     Sensitivity = Prefs::GetFloat(kSensitivity, Sensitivity);
+    // Only the slider sets it, so a stored value beyond its ends reads as the nearer end.
+    if (SensitivitySlider) Sensitivity = std::clamp(Sensitivity, SensitivitySlider->min, SensitivitySlider->max);
     ApplySensitivity();
 }
 

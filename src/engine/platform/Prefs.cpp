@@ -17,14 +17,11 @@ namespace {
 /// Read on first use and written when the run ends.
 struct Store {
     Store() {
-        RemoveStaleTemporaries(file);
+        // What killed writes left went when the run began.
         std::error_code error;
         const std::optional<std::string> bytes = ReadRegularFile(file, error);
         if (!bytes) {
-            if (error != std::errc::no_such_file_or_directory) {
-                Log::Warning("Cannot read the preferences in {}, so the game starts with defaults: {}", file.string(),
-                             error.message());
-            }
+            if (error != std::errc::no_such_file_or_directory) SetAsideUnreadable(error);
             return;
         }
         std::istringstream text(*bytes);
@@ -46,7 +43,20 @@ struct Store {
         changed = !table.empty();
     }
 
+    /// A file that is there but does not read may hold all the player's progress: it is never written over.
+    void SetAsideUnreadable(const std::error_code& reading) {
+        std::error_code error;
+        const std::filesystem::path aside = RenameAside(file, ".damaged", error);
+        keepOut = static_cast<bool>(error);
+        Log::Warning("Cannot read the preferences in {}, so the game starts with defaults: {}. {}", file.string(),
+                     reading.message(),
+                     keepOut ? "They cannot be set aside either (" + error.message() +
+                                   "), so nothing is written over them in this run"
+                             : "They are kept as " + aside.string());
+    }
+
     bool Save() {
+        if (keepOut) return false;
         if (!changed) return true;
         const std::error_code error = WriteFileAtomically(file, FormatPrefs(table));
         if (error) Log::Warning("Cannot write the preferences to {}: {}", file.string(), error.message());
@@ -57,6 +67,8 @@ struct Store {
     std::filesystem::path file = DataFolder::Path() / "preferences.txt";
     PrefsTable table;
     bool changed = false;
+    /// The file could be neither read nor set aside.
+    bool keepOut = false;
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/scene/Run.h"
 
 #include "engine/math/Random.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneLoader.h"
@@ -23,6 +24,8 @@ Run::Run(const TypeRegistry& types, RunOptions runOptions) : types(types), optio
     if (current) throw std::logic_error("there is already a run");
     current = this;
     Faults::Reset();
+    // Writes that a kill cut short leave temporary files, which go before anything reads the folder.
+    if (!options.dataFolder.empty()) RemoveStaleTemporariesIn(options.dataFolder);
     // Made first, so that they are there for every other system's last moments.
     PerRun<Clock>();
     PerRun<Scheduler>();

@@ -74,7 +74,10 @@ AdsSettings Load() {
 
 ConfigurationFile ConfigurationFile::Read(std::string_view name) {
     std::error_code error;
-    ConfigurationFile file{ReadRegularFile(DataFolder::Path() / name, error), true};
+    ConfigurationFile file{ReadRegularFile(DataFolder::Path() / name, error, kMostBytes), true};
+    if (error == std::errc::file_too_large) {
+        Log::Error("The {} of the data folder is larger than {} KB and is not read", name, kMostBytes >> 10);
+    }
     if (!file.text) file = {Content::ReadFile(name), false};
     return file;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -75,6 +76,9 @@ struct AdsSettings {
 /// A configuration file of the game's services: the data folder's own copy where there is one, which only a regular
 /// file can be, else the one the game ships with.
 struct ConfigurationFile {
+    /// As large as the remote ad configuration may be; a larger copy in the data folder is not read at all.
+    static constexpr std::uintmax_t kMostBytes = 64 << 10;
+
     std::optional<std::string> text;
     bool isOwn = false;
 

@@ -1,5 +1,11 @@
 #include "monetisation/analytics/AnalyticsSdk.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -17,11 +23,48 @@ struct SinkState {
     bool warned = false;
 };
 
+/// Where the file's last whole line ends: its size, unless a write that was cut short left part of a line after it.
+off_t EndOfLastLine(int descriptor, off_t size) {
+    char last = '\n';
+    if (size == 0 || ::pread(descriptor, &last, 1, size - 1) != 1 || last == '\n') return size;
+    char buffer[4096];
+    for (off_t end = size; end > 0;) {
+        const off_t start = std::max<off_t>(0, end - static_cast<off_t>(sizeof buffer));
+        const ssize_t count = ::pread(descriptor, buffer, static_cast<size_t>(end - start), start);
+        if (count <= 0) return size;
+        for (ssize_t i = count - 1; i >= 0; --i) {
+            if (buffer[i] == '\n') return start + i + 1;
+        }
+        end = start;
+    }
+    return 0;
+}
+
+/// Each event goes in whole or not at all: a write that the disk cuts short is taken back, and the part of a line
+/// that an earlier run left (killed, or out of room) is taken away before the next line goes after it.
 bool Append(const std::string& line) {
-    std::ofstream file(File(), std::ios::app | std::ios::binary);
-    file << line << '\n';
-    file.flush();
-    return static_cast<bool>(file);
+    const int descriptor = ::open(File().c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    const off_t end = EndOfLastLine(descriptor, status.st_size);
+    bool whole = end == status.st_size || ::ftruncate(descriptor, end) == 0;
+    const std::string withEnd = line + '\n';
+    for (std::string_view left = withEnd; whole && !left.empty();) {
+        const ssize_t written = ::write(descriptor, left.data(), left.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            whole = false;
+        } else {
+            left.remove_prefix(static_cast<size_t>(written));
+        }
+    }
+    if (!whole && ::ftruncate(descriptor, end) != 0) Log::Warning("Part of an analytics event stays in its file");
+    ::close(descriptor);
+    return whole;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "monetisation/promotion/CrossPromoController.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <fstream>
+#include <future>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/TweenPlayer.h"
@@ -49,6 +51,7 @@ void CrossPromoController::Describe(Type<CrossPromoController>& type) {
 }
 
 void CrossPromoController::OnCreate() {
+    Utils::RemoveEarlierDownloads();
     Application::OnQuit().Add(this, [this] { Utils::DeleteFiles(downloadedFiles); });
     // Once, here: a show that subscribed again would refresh once more for every earlier show.
     if (VideoPlayer* player = Player()) player->OnPrepared.Add(this, &CrossPromoController::OnVideoPrepared);
@@ -90,9 +93,10 @@ Sequence CrossPromoController::HandleResponseFromOldFile() {
         co_await std::move(download);
         co_return;
     }
-    std::ifstream file(Utils::GetSettingsFilePath(inHouse), std::ios::binary);
-    const std::string cached{std::istreambuf_iterator<char>(file), {}};
-    descriptor = ParseResponse(cached);
+    std::error_code error;
+    const std::optional<std::string> cached =
+        ReadRegularFile(Utils::GetSettingsFilePath(inHouse), error, PromoLimits::Current().descriptor.maxBytes);
+    descriptor = ParseResponse(cached.value_or(""));
     Apps.clear();
     for (int index = 0; index < descriptor.AppsCount; ++index) {
         const AppItem item = descriptor.Items[index];
@@ -152,20 +156,40 @@ Sequence CrossPromoController::HandleResponse(std::string json) {
 Sequence CrossPromoController::downloadImage(int index) {
     imageArrived = false;
     const AppItem item = descriptor.Items[index];
-    request = Ask(item.IconUrl, PromoLimits::Current().image, answer);
+    const PromoLimits& limits = PromoLimits::Current();
+    WebLimits bounds = limits.image;
+    bounds.maxBytes = std::min<std::uintmax_t>(bounds.maxBytes, Utils::DownloadRoom());
+    if (bounds.maxBytes == 0) co_return Log::Warning("CrossPromo: the downloads have taken all the room they may");
+    request = Ask(item.IconUrl, bounds, answer);
     while (!answer) co_await NextFrame();
     request = nullptr;
+    if (answer->outcome == WebResponse::Outcome::TooLarge && bounds.maxBytes < limits.image.maxBytes) {
+        co_return Log::Warning("CrossPromo: the downloads have taken all the room they may");
+    }
     if (!answer->Succeeded()) {
         if (LogOn) Log::Error("CrossPromo: WWW error: {}", answer->Describe());
         co_return;
     }
-    if (!Utils::IsPng(answer->body)) {
+    // The header says how large the picture is, before anything is decoded.
+    if (const auto size = Utils::PngSize(answer->body);
+        size && std::uint64_t{size->first} * size->second > limits.mostPixels) {
+        if (LogOn)
+            Log::Error("CrossPromo: WWW error: the image is {}x{}, larger than any shown", size->first, size->second);
+        co_return;
+    }
+    // Decoding takes a while even so, and the frames go on meanwhile.
+    std::future<bool> decoded = std::async(
+        std::launch::async, [arrived = answer, most = limits.mostPixels] { return Utils::IsPng(arrived->body, most); });
+    while (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame();
+    if (!decoded.get()) {
         if (LogOn) Log::Error("CrossPromo: WWW error: the image is not a PNG");
         co_return;
     }
     const std::filesystem::path path = Utils::GetImagePath(inHouse, item.Id);
-    if (const std::error_code error = WriteFileAtomically(path, answer->body)) {
-        Log::Warning("CrossPromo: the image could not be kept: {}", error.message());
+    if (const std::error_code error = Utils::KeepDownload(path, answer->body)) {
+        Log::Warning(
+            "CrossPromo: the image could not be kept: {}",
+            error == std::errc::file_too_large ? "the downloads have taken all the room they may" : error.message());
         co_return;
     }
     if (std::ranges::find(downloadedFiles, path) == downloadedFiles.end()) downloadedFiles.push_back(path);

@@ -33,7 +33,9 @@ public:
 
     // The data side.
     void FetchInhouseData();
-    CrossPromoDescriptor ParseResponse(std::string_view json) const { return ParseDescriptor(json); }
+    CrossPromoDescriptor ParseResponse(std::string_view json) const {
+        return ParseDescriptor(json, PromoLimits::Current().mostEntries);
+    }
     /// Only this game is installed from the store on this machine.
     bool isAppInstalled(std::string_view bundleID) const;
     bool Inhouse_Diabled() const;

@@ -1,5 +1,7 @@
 #include "monetisation/promotion/IH_VideoAdsManager.h"
 
+#include <algorithm>
+
 #include "engine/cinematics/VideoDecoder.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
@@ -23,6 +25,7 @@ void IH_VideoAdsManager::Describe(Type<IH_VideoAdsManager>& type) {
 
 void IH_VideoAdsManager::OnCreate() {
     if (!Instance) Instance = this;
+    Utils::RemoveEarlierDownloads();
     Application::OnQuit().Add(this, [this] { Utils::DeleteFiles(downloadedFiles); });
 }
 
@@ -57,7 +60,7 @@ Sequence IH_VideoAdsManager::DownloadJsonDescriptor() {
     Log::Info("CrossPromo: Descriptor downloaded");
     parsedjson = answer->body;
 
-    descriptor = ParseDescriptor(parsedjson);
+    descriptor = ParseDescriptor(parsedjson, PromoLimits::Current().mostEntries);
     Apps = descriptor.Items;
     for (int index = 0; index < static_cast<int>(Apps.size()); ++index) {
         Sequence download = DownloadVideo(index);
@@ -66,23 +69,36 @@ Sequence IH_VideoAdsManager::DownloadJsonDescriptor() {
 }
 
 Sequence IH_VideoAdsManager::DownloadVideo(int index) {
-    request = Ask(Apps[index].IconUrl, PromoLimits::Current().video, answer);
+    WebLimits bounds = PromoLimits::Current().video;
+    bounds.maxBytes = std::min<std::uintmax_t>(bounds.maxBytes, Utils::DownloadRoom());
+    if (bounds.maxBytes == 0) {
+        Log::Warning("CrossPromo: the downloads have taken all the room they may");
+        co_return Log::Error("CrossPromo: Failded to load Video");
+    }
+    request = Ask(Apps[index].IconUrl, bounds, answer);
     while (!answer) co_await NextFrame();
     request = nullptr;
+    if (answer->outcome == WebResponse::Outcome::TooLarge && bounds.maxBytes < PromoLimits::Current().video.maxBytes) {
+        Log::Warning("CrossPromo: the downloads have taken all the room they may");
+        co_return Log::Error("CrossPromo: Failded to load Video");
+    }
     if (!answer->Succeeded()) {
         Log::Error("CrossPromo: WWW error: {}", answer->Describe());
         co_return Log::Error("CrossPromo: Failded to load Video");
     }
-    const std::filesystem::path path = Utils::GetVideoPath(index);
-    if (const std::error_code error = WriteFileAtomically(path, answer->body)) {
+    std::vector<std::filesystem::path> kept{Utils::GetVideoPath(index)};
+    if (const std::error_code error = Utils::KeepDownload(kept.front(), answer->body)) {
+        Log::Warning(
+            "CrossPromo: the video could not be kept: {}",
+            error == std::errc::file_too_large ? "the downloads have taken all the room they may" : error.message());
         co_return Log::Error("CrossPromo: Failded to load Video");
     }
     // What came must play: anything else is no video and goes again.
-    if (!VideoDecoder::Open(path)) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+    if (!VideoDecoder::Open(kept.front())) {
+        Utils::DeleteFiles(kept);
         co_return Log::Error("CrossPromo: Failded to load Video");
     }
+    const std::filesystem::path path = kept.front();
     downloadedFiles.push_back(path);
 }
 

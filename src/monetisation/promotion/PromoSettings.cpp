@@ -1,5 +1,7 @@
 #include "monetisation/promotion/PromoSettings.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -24,6 +26,19 @@ void Read(const Json& object, std::string_view key, std::string& into, std::stri
         into = found->get<std::string>();
     } else if (problem.empty()) {
         problem = fmt::format("\"{}\" is not a text", key);
+    }
+}
+
+/// A whole number of at least 0; one that is not leaves the default.
+template <class Number>
+void ReadCount(const Json& object, std::string_view key, Number& into, std::string& problem) {
+    const auto found = object.find(key);
+    if (found == object.end()) return;
+    if (found->is_number_unsigned() &&
+        found->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<Number>::max())) {
+        into = found->get<Number>();
+    } else if (problem.empty()) {
+        problem = fmt::format("\"{}\" is not a whole number of at least 0", key);
     }
 }
 
@@ -55,6 +70,10 @@ PromoSettings PromoSettings::Parse(std::string_view text, std::string& problem) 
     Read(region, "echoService", settings.echoService, problem);
     Read(region, "geolocationService", settings.geolocationService, problem);
     Read(root, "amazonStoreAddress", settings.amazonStoreAddress, problem);
+    const Json& limits = Section(root, "limits");
+    ReadCount(limits, "mostEntries", settings.limits.mostEntries, problem);
+    ReadCount(limits, "mostDownloadBytes", settings.limits.mostDownloadBytes, problem);
+    ReadCount(limits, "mostPixels", settings.limits.mostPixels, problem);
     return settings;
 }
 

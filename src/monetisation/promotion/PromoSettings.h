@@ -24,6 +24,8 @@ struct PromoSettings {
     std::string geolocationService;
     /// The other store's web address, for the rating dialog when "AmazonAds" is 1.
     std::string amazonStoreAddress;
+    /// How much the lists may name and the downloads may take, from "limits"; the rest of `PromoLimits` is fixed.
+    PromoLimits limits;
 
     const std::string& Descriptor(InHouse kind) const { return descriptors[static_cast<int>(kind)]; }
 

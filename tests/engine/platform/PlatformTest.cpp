@@ -1,6 +1,9 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -13,6 +16,7 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/FullDisk.h"
 #include "support/TestRun.h"
 
 namespace tiptoe {
@@ -24,24 +28,6 @@ std::string Contents(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
 }
-
-/// While it lives, no file can grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{8, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit usual{};
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class PrefsTest : public testing::Test {
 protected:
@@ -129,18 +115,52 @@ TEST_F(PrefsTest, ANonFiniteFractionReadsAsTheFallback) {
     EXPECT_FALSE(run.Logged("damaged"));
 }
 
-TEST_F(PrefsTest, TemporaryFilesThatAKillLeftAreRemovedAtStart) {
-    const fs::path stale = file.string() + ".tmp-AbC123", fresh = file.string() + ".tmp-XyZ789";
-    const fs::path other = folder.Path() / "d.snap.tmp-AbC123";
-    for (const fs::path& left : {stale, fresh, other}) std::ofstream(left) << "half";
-    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
-    fs::last_write_time(other, fs::file_time_type::clock::now() - std::chrono::hours(1));
-    TestRun run({}, options);
-    Prefs::GetInt("Coins");
-    // One still being written may belong to another running game.
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(fresh));
-    EXPECT_TRUE(fs::exists(other));
+TEST_F(PrefsTest, AStoreThatIsThereButCannotBeReadIsSetAsideAndNeverWrittenOver) {
+    // A read that fails as on a failing disk, with an input-output error.
+    ASSERT_EQ(symlink("/proc/self/mem", file.c_str()), 0);
+    {
+        TestRun run({}, options);
+        EXPECT_EQ(Prefs::GetInt("Coins", 7), 7);
+        EXPECT_TRUE(run.Logged("Cannot read the preferences"));
+        EXPECT_TRUE(run.Logged("They are kept as " + file.string() + ".damaged"));
+        Prefs::SetInt("Spins", 1);
+    }
+    EXPECT_TRUE(fs::is_symlink(file.string() + ".damaged"));
+    {
+        TestRun run({}, options);
+        EXPECT_EQ(Prefs::GetInt("Spins"), 1);
+    }
+    // A file that may not be read, where permissions hold.
+    if (getuid() == 0) return;
+    std::ofstream(file) << "tiptoe preferences 1\nint \"Coins\" 5000\nend\n";
+    fs::permissions(file, fs::perms::none);
+    {
+        TestRun run({}, options);
+        EXPECT_FALSE(Prefs::Has("Coins"));
+        Prefs::SetInt("Spins", 2);
+    }
+    fs::permissions(file.string() + ".damaged-2", fs::perms::owner_read);
+    EXPECT_THAT(Contents(file.string() + ".damaged-2"), testing::HasSubstr("\"Coins\" 5000"));
+}
+
+TEST_F(PrefsTest, TemporaryFilesOfWritesThatAKillCutShortGoAtTheNextStart) {
+    fs::create_directories(folder.Path() / "SomeData");
+    const fs::path left[] = {file.string() + ".tmp-AbC123", folder.Path() / "SomeData/d.snap.tmp-x1Y2z3",
+                             folder.Path() / "IconImagecom.example.a.png.tmp-Qq0000",
+                             folder.Path() / "Icon_MoreApps.json.tmp-abcdef"};
+    const fs::path kept[] = {folder.Path() / "SomeData/d.snap", folder.Path() / "notes.tmp-of-mine"};
+    const fs::path writing = folder.Path() / "SomeData/d.snap.tmp-Busy01";
+    for (const fs::path& name : left) std::ofstream(name) << "half";
+    for (const fs::path& name : kept) std::ofstream(name) << "whole";
+    std::ofstream(writing) << "half";
+    // Another running game is still writing that one, and holds it.
+    const int held = open(writing.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    { TestRun run({}, options); }
+    close(held);
+    for (const fs::path& name : left) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const fs::path& name : kept) EXPECT_TRUE(fs::exists(name)) << name;
+    EXPECT_TRUE(fs::exists(writing));
 }
 
 TEST_F(PrefsTest, OnlyARegularFileIsRead) {
@@ -193,6 +213,9 @@ TEST(AtomicFile, AKillLeavesTheOldContentOrTheNew) {
         const std::string found = Contents(file);
         EXPECT_TRUE(found == versions[0] || found == versions[1]) << found.size() << " bytes";
     }
+    // A killed write holds nothing, so its temporary file goes at once.
+    RemoveStaleTemporaries(file);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
 }
 
 TEST(Application, OpensOnlyWebAddresses) {

@@ -16,6 +16,7 @@
 #include "monetisation/analytics/AnalyticsSdk.h"
 #include "monetisation/analytics/AttributionSdk.h"
 #include "monetisation/analytics/TOLVAnalytics.h"
+#include "support/FullDisk.h"
 #include "support/TestRun.h"
 
 namespace tiptoe {
@@ -89,6 +90,25 @@ TEST(AnalyticsTest, AFolderThatTakesNoFileFailsTheCheckAndLosesEventsWithOneWarn
         run.LogLines(), [](const std::string& line) { return line.find("cannot be kept") != std::string::npos; });
     EXPECT_EQ(warnings, 1);
     run.TakeFaults();
+}
+
+TEST(AnalyticsTest, AnEventGoesInWholeOrNotAtAllAndALineThatWasCutIsMendedFirst) {
+    TestRun run;
+    // A run that was killed, or ran out of room, in the middle of a line.
+    std::filesystem::create_directories(DataFolder::Path());
+    std::ofstream(AnalyticsSdk::File(), std::ios::binary) << R"({"event": "First", "parameters": {}, "time": 1})"
+                                                          << "\n"
+                                                          << R"({"event": "Cu)";
+    AnalyticsSdk::LogEvent("Second");
+    const std::uintmax_t before = std::filesystem::file_size(AnalyticsSdk::File());
+    {
+        const FullDisk full(before + 10);
+        AnalyticsSdk::LogEvent("Lost on a full disk", {{"why", std::string(100, 'x')}});
+    }
+    EXPECT_EQ(std::filesystem::file_size(AnalyticsSdk::File()), before);
+    EXPECT_TRUE(run.Logged("cannot be kept"));
+    AnalyticsSdk::LogEvent("Third");
+    EXPECT_THAT(EventNames(), testing::ElementsAre("First", "Second", "Third"));
 }
 
 TEST(AttributionTest, ConnectsOnceAfterATenthOfASecondAndASecondCopyDoesNothing) {

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "PromoFixtures.h"
 #include "engine/assets/Content.h"
@@ -10,10 +7,13 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
+#include "monetisation/ads/AdsSettings.h"
 #include "monetisation/promotion/CrossPromoController.h"
+#include "monetisation/promotion/IH_VideoAdsManager.h"
 #include "monetisation/promotion/PromoFiles.h"
 #include "monetisation/promotion/PromoSettings.h"
 #include "monetisation/services/GetRegion.h"
+#include "support/FullDisk.h"
 #include "support/RealTime.h"
 
 namespace tiptoe {
@@ -30,7 +30,6 @@ auto Ids(const std::vector<AppItem>& apps) {
 
 struct CrossPromoDataTest : testing::Test {
     CrossPromoDataTest() {
-        PromoLimits::Current().image.totalSeconds = 1;
         server.Serve("/red.png", Png(run, {1, 0, 0, 1}));
         server.Serve("/blue.png", Png(run, {0, 0, 1, 1}));
     }
@@ -86,6 +85,7 @@ TEST_F(CrossPromoDataTest, OnlyApplicationIdsMakeEntriesAndNoFileEverLandsOutsid
 }
 
 TEST_F(CrossPromoDataTest, APictureThatFailsLeavesItsEntryOutAndTheOthersStillCome) {
+    PromoLimits::Current().image.totalSeconds = 1;
     server.Stall("/stall.png", 5);
     server.Serve("/text.png", "<html>not a picture</html>");
     server.Serve("/gone.png", "missing", 404);
@@ -127,6 +127,8 @@ TEST_F(CrossPromoDataTest, TheCachedListFetchesThePicturesThatWentAndAFetchRebui
                                          {"Gone", server.Url("/gone.png"), "com.example.gone"}});
     server.Serve("/gone.png", "missing", 404);
     ASSERT_FALSE(WriteFileAtomically(Utils::GetSettingsFilePath(InHouse::Icon), list));
+    // The picture came earlier in this run, after what earlier runs left had gone.
+    Utils::RemoveEarlierDownloads();
     ASSERT_FALSE(WriteFileAtomically(Utils::GetImagePath(InHouse::Icon, "com.example.kept"), Png(run, {0, 1, 0, 1})));
     CrossPromoController& slot = Slot("Icon", ", UseOldFile: true");
     EXPECT_TRUE(PlayUntilReal(
@@ -142,23 +144,123 @@ TEST_F(CrossPromoDataTest, TheCachedListFetchesThePicturesThatWentAndAFetchRebui
     run.TakeFaults();
 }
 
-/// Files the process writes may grow no larger than `bytes` while it lives: a write past that fails part-way, as on
-/// a full disk.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        earlier = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
+TEST_F(CrossPromoDataTest, AListNamesAFewEntriesAtMostAndAllDownloadsTogetherTakeLittleRoom) {
+    PromoLimits& limits = PromoLimits::Current();
+    limits.mostEntries = 3;
+    std::vector<Entry> many;
+    for (int i = 0; i < 8; ++i) {
+        server.Serve(fmt::format("/p{}.png", i), Png(run, {1, 0, 0, 1}));
+        many.push_back({"Game", server.Url(fmt::format("/p{}.png", i)), fmt::format("com.example.g{}", i)});
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, earlier);
+    server.Serve("/apps.json", Descriptor(many));
+    CrossPromoController& slot = Slot();
+    Fetch(slot);
+    EXPECT_THAT(Ids(slot.Apps), ElementsAre("com.example.g0", "com.example.g1", "com.example.g2"));
+    EXPECT_EQ(server.Hits("/p3.png") + server.Hits("/p7.png"), 0);
+    EXPECT_TRUE(run.Logged("more than 3 entries"));
+
+    // Room for one picture more, and the videos share it.
+    const std::uintmax_t picture = Png(run, {1, 0, 0, 1}).size();
+    limits.mostEntries = 8;
+    limits.mostDownloadBytes = 4 * picture + picture / 2;
+    Fetch(slot);
+    EXPECT_EQ(slot.Apps.size(), 4);
+    EXPECT_TRUE(run.Logged("the downloads have taken all the room they may"));
+    std::uintmax_t taken = 0;
+    for (const std::string& name : DataFiles(run)) {
+        if (name.ends_with(".png")) taken += std::filesystem::file_size(run.DataFolder() / name);
     }
-    rlimit before{};
-    void (*earlier)(int) = nullptr;
-};
+    EXPECT_LE(taken, limits.mostDownloadBytes);
+
+    server.Serve("/clip.y4m", TinyVideo());
+    server.Serve("/videos.json", Descriptor({{"Clip", server.Url("/clip.y4m"), "com.example.clip"}}));
+    run.OpenText(
+        fmt::format("[{{ name: Videos, IH_VideoAdsManager: {{ DescriptorUrl: '{}' }} }}]", server.Url("/videos.json")));
+    run.Frames(1);
+    // The slot went with its scene, and its pictures with it: now the room is the video's.
+    limits.mostDownloadBytes = TinyVideo().size() - 1;
+    run.Get<IH_VideoAdsManager>().FetchVideos();
+    EXPECT_TRUE(PlayUntilReal(
+        run, [&] { return run.Logged("Failded to load Video"); }, 10));
+    EXPECT_TRUE(run.Get<IH_VideoAdsManager>().downloadedFiles.empty());
+    EXPECT_FALSE(std::filesystem::exists(Utils::GetVideoPath(0)));
+    run.TakeFaults();
+}
+
+TEST_F(CrossPromoDataTest, APictureLargerThanAnyShownIsRefusedByItsHeaderWithoutBeingDecoded) {
+    PromoLimits::Current().mostPixels = 100;
+    server.Serve("/small.png", Png(run, {0, 1, 0, 1}, 10, 10));
+    server.Serve("/large.png", Png(run, {0, 1, 0, 1}, 11, 10));
+    server.Serve("/apps.json", Descriptor({{"Large", server.Url("/large.png"), "com.example.large"},
+                                           {"Small", server.Url("/small.png"), "com.example.small"}}));
+    CrossPromoController& slot = Slot();
+    Fetch(slot);
+    EXPECT_THAT(Ids(slot.Apps), ElementsAre("com.example.small"));
+    EXPECT_TRUE(run.Logged("the image is 11x10, larger than any shown"));
+    EXPECT_EQ(Utils::PngSize(Png(run, {0, 1, 0, 1}, 8192, 3)), std::pair(8192u, 3u));
+    EXPECT_FALSE(Utils::PngSize("\x89PNG\r\n\x1a\n"));
+    // One put into the data folder since is not decoded either.
+    std::ofstream(Utils::GetImagePath(InHouse::Icon, "com.example.small"), std::ios::binary)
+        << Png(run, {0, 1, 0, 1}, 20, 20);
+    EXPECT_FALSE(Utils::LoadPNG(Utils::GetImagePath(InHouse::Icon, "com.example.small")));
+    run.TakeFaults();
+}
+
+TEST_F(CrossPromoDataTest, APictureIsCheckedWhileTheFramesGoOn) {
+    // One that takes a while to decode, in two colours that pack small.
+    PromoLimits::Current().mostPixels = 4096 * 2048;
+    const std::string large = Png(run, {0, 0.5f, 1, 1}, 4096, 2048);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Utils::IsPng(large, PromoLimits::Current().mostPixels));
+    const auto decoding = std::chrono::steady_clock::now() - started;
+    server.Serve("/large.png", large);
+    server.Serve("/apps.json", Descriptor({{"Large", server.Url("/large.png"), "com.example.large"}}));
+    CrossPromoController& slot = Slot();
+    slot.FetchInhouseData();
+    std::chrono::steady_clock::duration longest{};
+    EXPECT_TRUE(PlayUntilReal(
+        run,
+        [&] {
+            const auto frame = std::chrono::steady_clock::now();
+            run.Frames(1);
+            longest = std::max(longest, std::chrono::steady_clock::now() - frame);
+            return !slot.IsLoading();
+        },
+        20));
+    EXPECT_THAT(Ids(slot.Apps), ElementsAre("com.example.large"));
+    EXPECT_LT(longest, decoding / 2) << std::chrono::duration<float>(decoding).count() << " s to decode";
+}
+
+TEST(CrossPromoLeftoversTest, ThePicturesAndVideosAnEarlierRunLeftGoAtStartAndNothingElse) {
+    TestRun run;
+    const std::string left[] = {"IconImagecom.example.old.png", "LevelAdImagea.b.png", "tempVideo3.mp4"};
+    const std::string kept[] = {"Icon_MoreApps.json", "IconImage.png", "notes.png", "tempVideoX.mp4"};
+    for (const std::string& name : left) std::ofstream(run.DataFolder() / name) << "from a killed run";
+    for (const std::string& name : kept) std::ofstream(run.DataFolder() / name) << "not a download";
+    run.OpenText("[{ name: Slot, CrossPromoController: { inHouse: Icon } }]");
+    for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(run.DataFolder() / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(run.DataFolder() / name)) << name;
+
+    // A slot that comes later in the run, a list tile in a menu say, leaves this run's pictures be.
+    std::ofstream(run.DataFolder() / left[0]) << "from this run";
+    run.OpenText("[{ name: Tile, CrossPromoController: { inHouse: LevelAd } }]");
+    EXPECT_TRUE(std::filesystem::exists(run.DataFolder() / left[0]));
+}
+
+TEST(CrossPromoConfigurationTest, AConfigurationFileInTheDataFolderLargerThanTheRemoteOneIsNotRead) {
+    TestRun run;
+    const std::string padding(ConfigurationFile::kMostBytes, ' ');
+    std::ofstream(run.DataFolder() / PromoSettings::kFile)
+        << R"({"descriptors": {"Icon": "http://127.0.0.1:9/icons.json"}, "amazonStoreAddress": "x")" << padding << "}";
+    std::ofstream(run.DataFolder() / AdsSettings::kFile)
+        << R"({"storeAddress": "http://127.0.0.1:9")" << padding << "}";
+    EXPECT_EQ(PromoSettings::Get().Descriptor(InHouse::Icon), "");
+    EXPECT_EQ(PromoSettings::Get().amazonStoreAddress, "");
+    EXPECT_EQ(AdsSettings::Get().storeAddress, "");
+    EXPECT_TRUE(run.Logged("The promotion.json of the data folder is larger than 64 KB and is not read"));
+    EXPECT_TRUE(run.Logged("The ads.json of the data folder is larger than 64 KB and is not read"));
+    run.TakeFaults();
+}
 
 TEST_F(CrossPromoDataTest, AListThatCannotBeWrittenWholeLeavesTheEarlierOneWhole) {
     const std::string earlier = Descriptor({{"Red Racer", server.Url("/red.png"), "com.example.red"}});
@@ -175,7 +277,7 @@ TEST_F(CrossPromoDataTest, AListThatCannotBeWrittenWholeLeavesTheEarlierOneWhole
     server.Serve("/apps.json", later);
     {
         // The pictures are small enough; the longer list is not.
-        const FileSizeLimit limit(earlier.size() + 200);
+        const FullDisk limit(earlier.size() + 200);
         Fetch(slot);
     }
     std::ifstream cache(Utils::GetSettingsFilePath(InHouse::LevelAd), std::ios::binary);
@@ -196,12 +298,20 @@ TEST_F(CrossPromoDataTest, TheConfigurationNamesTheListsAndTheRegionServicesAndT
     EXPECT_EQ(problem, "");
     for (const std::string& address : none.descriptors) EXPECT_EQ(address, "");
     EXPECT_EQ(none.videos + none.echoService + none.geolocationService + none.amazonStoreAddress, "");
+    EXPECT_EQ(none.limits.mostEntries, PromoLimits().mostEntries);
+    EXPECT_EQ(none.limits.mostDownloadBytes, PromoLimits().mostDownloadBytes);
+    EXPECT_EQ(none.limits.mostPixels, PromoLimits().mostPixels);
+    const PromoSettings bad = PromoSettings::Parse(R"({"limits": {"mostEntries": -1, "mostPixels": 9}})", problem);
+    EXPECT_EQ(problem, "\"mostEntries\" is not a whole number of at least 0");
+    EXPECT_EQ(bad.limits.mostEntries, PromoLimits().mostEntries);
+    EXPECT_EQ(bad.limits.mostPixels, 9);
 
     server.Serve("/tiles.json", Descriptor({{"Red Racer", server.Url("/red.png"), "com.example.red"}}));
     server.Serve("/ip", "203.0.113.7");
     server.Serve("/geo/203.0.113.7/json/", R"({"country_name": "Russia"})");
     std::ofstream(run.DataFolder() / PromoSettings::kFile)
         << nlohmann::json{{"descriptors", {{"LevelAd", server.Url("/tiles.json")}}},
+                          {"limits", {{"mostEntries", 2}}},
                           {"region", {{"echoService", server.Url("/ip")}, {"geolocationService", server.Url("/geo/")}}}}
                .dump();
     run.OpenText(
@@ -211,6 +321,7 @@ TEST_F(CrossPromoDataTest, TheConfigurationNamesTheListsAndTheRegionServicesAndT
     CrossPromoController& tile = run.Get<CrossPromoController>("Tile");
     Fetch(tile);
     EXPECT_THAT(Ids(tile.Apps), ElementsAre("com.example.red"));
+    EXPECT_EQ(PromoLimits::Current().mostEntries, 2);
     // A kind the file does not name asks nothing.
     Fetch(run.Get<CrossPromoController>("Other"));
     EXPECT_FALSE(Utils::ConfigFileExists(InHouse::Icon));

@@ -12,10 +12,10 @@
 namespace tiptoe {
 
 /// A small PNG of one colour, as a promoted game's picture.
-inline std::string Png(const TestRun& run, Vec4 color) {
-    Bitmap picture(16, 9);
+inline std::string Png(const TestRun& run, Vec4 color, int width = 16, int height = 9) {
+    Bitmap picture(width, height);
     for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) picture.Set(x, y, x < 8 ? color : Vec4(1, 1, 1, 1));
+        for (int x = 0; x < picture.width; ++x) picture.Set(x, y, x < width / 2 ? color : Vec4(1, 1, 1, 1));
     }
     const std::filesystem::path file = run.DataFolder() / "made.png";
     EXPECT_TRUE(picture.SavePng(file));
