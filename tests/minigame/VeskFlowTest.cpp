@@ -1,4 +1,5 @@
 #include "core/interactions/Interactable.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Colliders.h"
@@ -315,6 +316,53 @@ TEST_F(VeskTaps, AShortStillTapOnTheViewUsesWhatItLandsOnOnce) {
     EXPECT_TRUE(button.IsOpened());
 }
 
+/// With the mouse captured for the view, and something to turn toward on his right.
+class VeskLooks : public VeskFlow {
+protected:
+    VeskLooks() { extra = "- { name: Lock, CursorLock: }\n- { name: Aside, position: [6, .7, 1] }"; }
+};
+
+TEST_F(VeskLooks, HeLooksRoundOnlyWhileFreeAndEasesRoundToAPoint) {
+    Object& vuvi = run["Vuvi"];
+    auto& head = run.Get<VeskFP_Head>("Vuvi");
+    // At speed 2 a step takes twice the frame time's share of the way: the first frame leaves most of it.
+    const Quat aside = LookRotation(Vec3(1, 0, 0));
+    ASSERT_GT(Angle(vuvi.Rotation(), aside), 75);
+    head.StartLookAtPoint(run["Aside"], 2);
+    run.Frames();
+    EXPECT_GT(Angle(vuvi.Rotation(), aside), 65);
+    EXPECT_FALSE(head.localLook);
+    run.Play(4);
+    EXPECT_LT(Angle(vuvi.Rotation(), aside), 1);
+    EXPECT_TRUE(head.localLook);
+
+    const Quat before = vuvi.Rotation();
+    control().enableController = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        InputFeed::MouseMotion({40, 0});
+        run.Frames();
+    }
+    EXPECT_LT(Angle(vuvi.Rotation(), before), 0.1f);
+    control().enableController = true;
+    for (int frame = 0; frame < 10; ++frame) {
+        InputFeed::MouseMotion({40, 0});
+        run.Frames();
+    }
+    EXPECT_GT(Angle(vuvi.Rotation(), before), 1);
+}
+
+// Each notch toward him takes the next slot, each away the one before, round the row; a nudge under a notch, none.
+TEST_F(VeskLooks, TheWheelTurnsTheRowRound) {
+    const auto& bag = run.Get<VeskInventoryUI>("Screen/Bag");
+    ASSERT_EQ(bag.SelectedSlot(), 0);
+    constexpr std::pair<float, int> kTurns[] = {{-1, 1}, {-1, 0}, {1, 1}, {1, 0}, {0.05f, 0}, {-3, 0}};
+    for (const auto& [notches, slot] : kTurns) {
+        InputFeed::Wheel(notches);
+        run.Frames();
+        EXPECT_EQ(bag.SelectedSlot(), slot) << notches;
+    }
+}
+
 // E held at nothing uses nothing, and nothing goes wrong.
 TEST_F(VeskFlow, EAtNothingIsNothing) {
     InputFeed::SetKey(Key::E, true);
@@ -510,25 +558,41 @@ TEST(VeskFP_ModeCode, UnlocksOnlyOnTheSetCodeAndWithoutOneNever) {
     EXPECT_EQ(Prefs::GetInt("endDoorComplite", -1), 0);
 }
 
-TEST(VeskLift, RaisingALiftThatIsUpNeitherPlaysNorCallsAgain) {
+TEST(VeskLift, EachWaySoundsFromWhereTheLiftIsOnItsWay) {
     TestRun run(R"(
 - name: Lift
   ClipPlayer: { clips: { Vesk LiftUp: { wrap: Hold, keys: { 0: { pose: [] }, 1: { Door.move: [1, 0, 0] } } } } }
   Controller_Animation: { _animation: . }
   AudioSource:
-  VeskLiftController: { controller_Animation: ., audioSource: ., liftUp: ComputerStart, liftDown: ComputerStart }
+  VeskLiftController: { controller_Animation: ., audioSource: ., liftUp: VeskLiftUp, liftDown: VeskLiftDown }
   children: [{ name: Door }]
 )");
     VeskLiftController& lift = run.Get<VeskLiftController>("Lift");
+    auto& sound = run.Get<AudioSource>("Lift");
+    // Down already, it goes nowhere and stays quiet.
+    lift.LiftDown();
+    EXPECT_FALSE(sound.IsPlaying());
+
     lift.LiftUp();
+    EXPECT_NEAR(sound.PlaybackTime(), 0, 0.01f);
     run.Play(1.5f);
     EXPECT_NEAR(run["Lift/Door"].LocalPosition().x, 1, 0.01f);
-    run.Get<AudioSource>("Lift").Stop();
+    // Up already: its sound from the end is no sound.
     lift.LiftUp();
-    EXPECT_FALSE(run.Get<AudioSource>("Lift").IsPlaying());
+    EXPECT_FALSE(sound.IsPlaying());
+
+    // Stopped at 30 percent of its way, it sounds down from 70 percent of the clip, and up again from 30.
+    ClipState& clip = run.Get<ClipPlayer>("Lift").State("Vesk LiftUp");
+    clip.time = 0.3f * clip.Length();
     lift.LiftDown();
-    EXPECT_TRUE(run.Get<AudioSource>("Lift").IsPlaying());
+    EXPECT_EQ(sound.clip.Name(), "VeskLiftDown");
+    EXPECT_NEAR(sound.PlaybackTime(), 0.7f * lift.trackLength, 0.01f);
+    lift.LiftUp();
+    EXPECT_EQ(sound.clip.Name(), "VeskLiftUp");
+    EXPECT_NEAR(sound.PlaybackTime(), 0.3f * lift.trackLength, 0.01f);
+
     // Going down eases in, as every clip of the controller does.
+    lift.LiftDown();
     run.Play(3);
     EXPECT_NEAR(run["Lift/Door"].LocalPosition().x, 0, 0.01f);
 }

@@ -4,6 +4,7 @@
 #include "core/inventory/Item.h"
 #include "core/inventory/TrajectoryRenderer.h"
 #include "core/localisation/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
@@ -66,7 +67,19 @@ void InventoryUI::OnCheckContent() { Localization::CheckPhrase(*this, GetLocaliz
 void InventoryUI::OnStart() { SelectInventorySlot(SelectedWidget() ? SelectedSlot() : 0); }
 
 void InventoryUI::OnUpdate() {
+    SelectByWheel();
     if (_isAiming) DrawTrajectory();
+}
+
+void InventoryUI::SelectByWheel() {
+    // A free mouse scrolls whatever it is over; a captured one turns the row.
+    if (Input::MouseHovers() || _items.empty()) return;
+    const float notches = -Input::Wheel();
+    if (std::abs(notches) <= kWheelDeadBand) return;
+    int index = SelectedSlot() + static_cast<int>(notches);
+    if (index >= _items.Count()) index = 0;
+    if (index < 0) index = _items.Count() - 1;
+    SelectInventorySlot(index);
 }
 
 ItemUI* InventoryUI::SelectedWidget() const {

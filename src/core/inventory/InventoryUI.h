@@ -11,6 +11,8 @@ class Widget;
 /// The row of slots on the screen: it keeps the selection, and turns gestures and keys into aimed or plain throws.
 class InventoryUI : public SaveableStagelet {
 public:
+    static constexpr float kWheelDeadBand = 0.1f;
+
     static void Describe(Type<InventoryUI>& type);
     /// The latest created.
     static inline Ref<InventoryUI> Instance;
@@ -63,6 +65,8 @@ private:
     void HandleAiming(const PointerEvent* event);
     void HandleEndAiming(const PointerEvent* event);
     void DrawTrajectory();
+    /// Each notch toward the player selects the next slot and each away from him the one before, round the row.
+    void SelectByWheel();
     /// The template that names and pictures an item; the item itself if there is none.
     Item& Displayed(Item& item) const;
 

@@ -13,7 +13,7 @@ namespace {
 constexpr float kEyesBelowTop = 0.2f;
 constexpr float kEyeRate = 2.5f, kEyeDeadBand = 0.01f;
 
-constexpr float kTurnPeriod = 0.05f, kAlignedDegrees = 1;
+constexpr float kAlignedDegrees = 1;
 constexpr float kResetYaw = -89.814f, kResetPitch = -34;
 
 }  // namespace
@@ -23,6 +23,7 @@ void FP_HeadBase::Describe(Type<FP_HeadBase>& type) {
     type.Field("LookSensitivity", &FP_HeadBase::LookSensitivity).Field("Speed_Head", &FP_HeadBase::Speed_Head);
     type.Field("minimumY", &FP_HeadBase::minimumY).Field("maximumY", &FP_HeadBase::maximumY);
     type.Field("headBob", &FP_HeadBase::headBob).Field("rotationY", &FP_HeadBase::rotationY);
+    type.Field("localLook", &FP_HeadBase::localLook);
     type.Property("CameraForward", &FP_HeadBase::CameraForward);
     type.Operation("UpdateMirrorState", &FP_HeadBase::UpdateMirrorState);
     type.Operation("LogicLookAtPoint", &FP_HeadBase::LogicLookAtPoint);
@@ -44,9 +45,12 @@ void FP_HeadBase::UpdateMirrorState() { invertXAxis = InstanceManagerMirror::IsO
 void FP_HeadBase::OnUpdate() {
     // The frame in which a pause ends has a time scale, but no time yet.
     if (Time::Scale() == 0 || Time::Delta() == 0) return;
-    HandleLookInput();
-    FollowCapsule();
-    ApplyHeadMovement();
+    if (FollowsLook()) {
+        HandleLookInput();
+        FollowCapsule();
+    }
+    // A turn toward a point holds the bob too.
+    if (localLook) ApplyHeadMovement();
 }
 
 void FP_HeadBase::HandleLookInput() {
@@ -85,18 +89,21 @@ void FP_HeadBase::StartLookAtPoint(Object& target, float speed) {
     currentLookAtPoint = target;
     currentSpeedLookAtPoint = speed;
     CancelCall("LogicLookAtPoint");
-    CallRepeating("LogicLookAtPoint", 0, kTurnPeriod);
+    CallRepeating("LogicLookAtPoint", 0, turnPeriod);
 }
 
 void FP_HeadBase::LogicLookAtPoint() {
     const Vec3 target = currentLookAtPoint->Position();
     const Quat toward = LookRotation(Flat(target - Owner().Position()));
+    if (easesTurn) localLook = false;
     if (Angle(Owner().Rotation(), toward) > kAlignedDegrees) {
-        Owner().SetRotation(toward);
+        const float share = easesTurn ? std::clamp(Time::Delta() * currentSpeedLookAtPoint, 0.f, 1.f) : 1;
+        Owner().SetRotation(Slerp(Owner().Rotation(), toward, share));
         return;
     }
     CancelCall("LogicLookAtPoint");
     FaceLookAtPoint(target);
+    localLook = true;
 }
 
 void FP_Head::FaceLookAtPoint(Vec3 target) {

@@ -27,7 +27,7 @@ public:
     Vec3 CameraForward() const { return headBob.MainCamera->Forward(); }
     void UpdateMirrorState();
 
-    /// Snaps round to the target in steps.
+    /// Turns round to the target in steps: the house's snap, Vuvi's ease.
     void StartLookAtPoint(Object& target, float speed);
     void LogicLookAtPoint();
 
@@ -48,12 +48,21 @@ public:
     /// The pitch in degrees; positive looks up.
     float rotationY = 0;
     bool invertXAxis = false;
+    /// False while a turn toward a point holds the look.
+    bool localLook = true;
 
 protected:
+    /// Whether the look input and the head's height are followed this frame; the house's head always follows them.
+    virtual bool FollowsLook() const { return true; }
     /// The end of a turn toward a point, facing it.
     virtual void FaceLookAtPoint(Vec3 target) = 0;
 
     Ref<Object> lookAtTransform, currentLookAtPoint;
+    /// Seconds between the steps of a turn toward a point.
+    float turnPeriod = 0.05f;
+    /// Each step turns by the frame time times the turn's speed, and the look waits for the turn; otherwise a step
+    /// snaps straight round.
+    bool easesTurn = false;
 
 private:
     void HandleLookInput();

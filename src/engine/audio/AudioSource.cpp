@@ -58,6 +58,11 @@ float AudioSource::PlaybackTime() const {
     return played == playbacks.end() ? 0 : played->time;
 }
 
+void AudioSource::SetPlaybackTime(float seconds) {
+    const auto played = std::ranges::find(playbacks, false, &Playback::isOneShot);
+    if (played != playbacks.end()) played->time = std::clamp(seconds, 0.f, played->clip->Length());
+}
+
 float AudioSource::Loudness() const {
     if (paused) return 0;
     float loudness = 0;

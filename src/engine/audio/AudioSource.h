@@ -28,6 +28,8 @@ public:
     bool IsPlaying() const { return !paused && !playbacks.empty(); }
     /// Seconds into the clip that Play started; 0 when stopped.
     float PlaybackTime() const;
+    /// Moves the clip that Play started to that many seconds in, within its length.
+    void SetPlaybackTime(float seconds);
     /// 0..1: how far the mouth of whoever speaks through this source is open.
     float Loudness() const;
 

@@ -32,31 +32,44 @@ void VeskLiftController::Describe(Type<VeskLiftController>& type) {
     using T = VeskLiftController;
     type.Field("controller_Animation", &T::controller_Animation).Field("audioSource", &T::audioSource);
     type.Field("liftUp", &T::liftUp).Field("liftDown", &T::liftDown).Field("trackLength", &T::trackLength);
-    type.Property("isUp", &T::IsUp);
+    type.Property("isUp", &T::IsUp).Property("travel", &T::Travel);
     type.Operation("LiftUp", &T::LiftUp).Operation("LiftDown", &T::LiftDown);
 }
 
+float VeskLiftController::Travel() const {
+    auto* clips = controller_Animation->Owner().Get<ClipPlayer>();
+    const ClipState* clip = clips ? clips->Find(kLiftClip) : nullptr;
+    return clip ? std::clamp(clip->NormalizedTime(), 0.f, 1.f) : 0;
+}
+
+void VeskLiftController::PlayFrom(const Asset<AudioClip>& clip, float share) {
+    audioSource->clip = clip;
+    trackLength = clip ? clip->Length() : 0;
+    // From its very end there is nothing left to hear.
+    if (share >= 1) return audioSource->Stop();
+    audioSource->Play();
+    audioSource->SetPlaybackTime(share * trackLength);
+}
+
 void VeskLiftController::LiftUp() {
-    if (isUp) return;
     isUp = true;
     // The controller speeds up a clip that plays; a lift that has never moved has none yet.
     if (auto* clips = controller_Animation->Owner().Get<ClipPlayer>(); clips && !clips->IsPlaying()) {
         clips->Play(kLiftClip);
         clips->State(std::string(kLiftClip)).speed = 0;
     }
+    // Its sound goes on from where the lift is: stopped halfway, it sounds from halfway, and one that is up is quiet.
+    const float travel = Travel();
     controller_Animation->Open(std::string(kLiftClip));
-    audioSource->clip = liftUp;
-    trackLength = liftUp ? liftUp->Length() : 0;
-    audioSource->Play();
+    PlayFrom(liftUp, travel);
 }
 
 void VeskLiftController::LiftDown() {
-    if (!isUp) return;
     isUp = false;
+    const float travel = Travel();
     controller_Animation->Close(std::string(kLiftClip));
-    audioSource->clip = liftDown;
-    trackLength = liftDown ? liftDown->Length() : 0;
-    audioSource->Play();
+    // The way down mirrors the way up; a lift that is down stays quiet.
+    if (travel > 0) PlayFrom(liftDown, 1 - travel);
 }
 
 void VeskControlPanel::Describe(Type<VeskControlPanel>& type) {

@@ -19,15 +19,17 @@ class VeskFP_Control;
 class VeskInteractable;
 class Zozev;
 
-/// The lift: a clip with a sound up and a sound down.
+/// The lift: a clip with a sound up and a sound down, each of which starts where the lift is on its way.
 class VeskLiftController : public Component {
 public:
     static void Describe(Type<VeskLiftController>& type);
 
-    /// Nothing while it is up, or on its way up.
     void LiftUp();
     void LiftDown();
+    /// Sent up last, rather than down.
     bool IsUp() const { return isUp; }
+    /// How far up its clip the lift is, 0 to 1.
+    float Travel() const;
 
     Ref<Controller_Animation> controller_Animation;
     Ref<AudioSource> audioSource;
@@ -35,6 +37,9 @@ public:
     float trackLength = 0;
 
 private:
+    /// Plays the clip from that share of its length.
+    void PlayFrom(const Asset<AudioClip>& clip, float share);
+
     bool isUp = false;
 };
 

@@ -34,6 +34,8 @@ void VeskFP_Head::OnCreate() {
     LookSensitivity = Prefs::GetFloat("Sensitivity", kDefaultSensitivity);
 }
 
+bool VeskFP_Head::FollowsLook() const { return localLook && Owner().Require<VeskFP_Control>().enableController; }
+
 void VeskFP_Head::FaceLookAtPoint(Vec3 target) {
     lookAtTransform->LookAt(target);
     // Straight at it, above or below the eyes.

@@ -31,18 +31,24 @@ public:
     static void Describe(Type<VeskFP_Body>& type) { type.Base<FP_BodyBase>(); }
 };
 
-/// Vuvi's head. His turn toward a point ends looking straight at it, above or below his eyes.
+/// Vuvi's head. It looks round only while he is free to move; his turn toward a point eases round a step every
+/// hundredth of a second, and ends looking straight at it, above or below his eyes.
 class VeskFP_Head final : public FP_HeadBase {
 public:
-    static constexpr float kLookSmoothing = 25;
+    static constexpr float kLookSmoothing = 25, kTurnPeriod = 0.01f;
 
     static void Describe(Type<VeskFP_Head>& type) { type.Base<FP_HeadBase>(); }
 
-    VeskFP_Head() { smooth = kLookSmoothing; }
+    VeskFP_Head() {
+        smooth = kLookSmoothing;
+        turnPeriod = kTurnPeriod;
+        easesTurn = true;
+    }
     /// Takes the house's look sensitivity.
     void OnCreate() override;
 
 protected:
+    bool FollowsLook() const override;
     void FaceLookAtPoint(Vec3 target) override;
 };
 
