@@ -34,14 +34,16 @@ for ((round = 0; round < 400 && kills < 60; ++round)); do
     before=$(temporaries)
     "$playtest" --copy-save "$work/big.snap" "$save" >/dev/null &
     writer=$!
-    # Killed the moment its own temporary file is there, which is while the save is being written.
+    # Killed the moment its own temporary file is there, which is while the save is being written. Under load the
+    # write may still finish between the look and the kill: only a kill that left its temporary file counts.
     while kill -0 "$writer" 2>/dev/null; do
         if (($(temporaries) > before)); then
-            kill -KILL "$writer" 2>/dev/null && ((++kills))
+            kill -KILL "$writer" 2>/dev/null
             break
         fi
     done
     wait "$writer" 2>/dev/null
+    (($(temporaries) > before)) && ((++kills))
 done
 ((kills == 60)) || fail "only $kills of 400 writes were killed while they wrote"
 left=$(temporaries)
