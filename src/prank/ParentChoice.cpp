@@ -126,7 +126,9 @@ void ParentAwaker::Describe(Type<ParentAwaker>& type) {
         .Operation("RateUs", &ParentAwaker::RateUs)
         .Operation("MomDadButtons", &ParentAwaker::MomDadButtons)
         .Operation("AdsCoins", &ParentAwaker::AdsCoins)
-        .Operation("ClickingHaptics", &ParentAwaker::ClickingHaptics);
+        .Operation("ClickingHaptics", &ParentAwaker::ClickingHaptics)
+        // The flag has no effect, so content gives the delay alone.
+        .Operation("DoStopping", [](ParentAwaker& self, float Delay) { self.DoStopping(Delay, false); });
 }
 
 void ParentAwaker::OnCreate() {

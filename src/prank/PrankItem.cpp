@@ -32,13 +32,15 @@ void PrankItem::Describe(Type<PrankItem>& type) {
 std::string PrankItem::QuantityKey() const { return Owner().Name() + "Quantity"; }
 
 void PrankItem::Init() {
-    stockStored = Prefs::Has(QuantityKey());
-    SetQuantity(std::max(Prefs::GetInt(QuantityKey()), 0));
+    // A free prank's count runs on below zero and means nothing; a stock below zero can only be a damaged one, and
+    // buying onto it would take the coins and give no use.
+    const int stored = Prefs::GetInt(QuantityKey());
+    SetQuantity(Free ? stored : std::max(stored, 0));
     if (Quantitytext && Quantitytext->Owner().Parent()) Quantitytext->Owner().Parent()->SetActive(!Free);
 }
 
 void PrankItem::SetIt() {
-    if (!Free && addAtStart && !stockStored) Prefs::SetInt(QuantityKey(), 1);
+    if (!Free && addAtStart && quantity == 0) Prefs::SetInt(QuantityKey(), 1);
 }
 
 void PrankItem::SetQuantity(int value) {
@@ -60,8 +62,8 @@ void PrankItem::Execute() {
     const PrankManager* manager = PrankManager::Instance();
     BreakIt = (manager && manager->ParentBusy()) || (teacher && teacher->Busy());
     if (BreakIt) return;
-    // A free prank keeps no count.
-    if (!Free) SetQuantity(quantity - 1);
+    // A free prank counts its uses too, though nothing reads the count.
+    SetQuantity(quantity - 1);
     if (PrankManager* begun = PrankManager::Instance()) begun->PrankBegan();
 }
 

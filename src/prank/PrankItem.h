@@ -32,9 +32,9 @@ public:
     virtual void Execute();
     virtual void Buy();
 
-    /// Reads the stored stock; a negative one counts as none.
+    /// Reads the stored stock; a negative one counts as none, but for a free prank, whose count is only kept.
     void Init();
-    /// Gives a starter prank its one use, once ever: only when Init found nothing stored for it.
+    /// Gives a starter prank a use for the next Init when it has none: on every visit it comes with one.
     void SetIt();
     void HighlightMyShopButton();
 
@@ -55,8 +55,6 @@ public:
 
 private:
     int quantity = 0;
-    /// Init found a stock stored, even one of none.
-    bool stockStored = false;
 };
 
 /// A prank that plays a state of the parent's animator.

@@ -116,6 +116,20 @@ TEST_F(ParentChoiceTest, HomeLeavesForTheMenuAndBackForTheCarousel) {
     }
 }
 
+// As content binds it: the delay alone.
+TEST_F(ParentChoiceTest, DoStoppingPutsTheParentBackOnItsSpotAfterItsDelay) {
+    std::string scene(kRoom);
+    scene += "- { name: Knock, Button: { onClick: [{ /Set Up:ParentAwaker.DoStopping: 0.5 }] } }\n";
+    Open(scene, 0);
+    Object& dad = run["/Dad"];
+    dad.SetLocalPosition(Vec3(0.3f, 0, 0.2f));
+    run.Get<Button>("Knock").onClick.Invoke();
+    run.Play(0.4f);
+    EXPECT_NEAR(dad.LocalPosition().x, 0.3f, 1e-4f);
+    run.Play(0.2f);
+    EXPECT_NEAR(glm::length(dad.LocalPosition()), 0, 1e-4f);
+}
+
 TEST_F(ParentChoiceTest, TheRoomWantsAButtonForEachParentAndFourCameras) {
     const std::pair<const char*, const char*> damages[] = {
         {"ButtonsSelection: [/Hud/Dad, /Hud/Mom]", "ButtonsSelection: [/Hud/Dad]"},

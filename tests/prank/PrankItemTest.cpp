@@ -91,14 +91,27 @@ TEST_F(PrankItemTest, ExecuteAndBuyFollowStockCoinsAndTheParent) {
         bool refused, danced, shopShown;
     };
     const Row rows[] = {
-        {"a free prank always plays", "Wave", {}, 0, false, Press::Execute, 0, 0, false, true, false},
-        {"a free prank's negative count reads as none", "Wave", -3, 0, false, Press::Execute, 0, 0, false, true, false},
+        // A free prank counts its uses below zero, and plays however far the count has gone.
+        {"a free prank always plays", "Wave", {}, 0, false, Press::Execute, -1, 0, false, true, false},
+        {"a free prank's count runs on", "Wave", -3, 0, false, Press::Execute, -4, 0, false, true, false},
         {"a starter's first use", "Starter", {}, 0, false, Press::Execute, 0, 0, false, true, false},
-        {"a used starter stays used", "Starter", 0, 0, false, Press::Execute, 0, 0, true, false, true},
+        {"a used starter has a use again on the next visit", "Starter", 0, 0, false, Press::Execute, 0, 0, false, true,
+         false},
+        {"a starter in stock gets no more", "Starter", 2, 0, false, Press::Execute, 1, 0, false, true, false},
         {"a negative stock opens the shop", "Pie", -2, 0, false, Press::Execute, 0, 0, true, false, true},
         {"stock is used up", "Pie", 2, 0, false, Press::Execute, 1, 0, false, true, false},
         {"no prank while stunned", "Pie", 1, 0, true, Press::Execute, 1, 0, true, false, false},
-        {"no free prank while stunned", "Wave", {}, 0, true, Press::Execute, 0, 0, true, false, false},
+        {"no free prank while stunned, nor a use counted",
+         "Wave",
+         {},
+         0,
+         true,
+         Press::Execute,
+         0,
+         0,
+         true,
+         false,
+         false},
         {"30 coins buy a use at 30", "Pie", {}, 30, false, Press::Buy, 1, 0, false, false, false},
         {"29 coins buy nothing and an ad gives 50", "Pie", {}, 29, false, Press::Buy, 0, 79, false, false, false},
         {"the price is the prank's own", "Ice", 1, 45, false, Press::Buy, 2, 0, false, false, false},
@@ -116,7 +129,7 @@ TEST_F(PrankItemTest, ExecuteAndBuyFollowStockCoinsAndTheParent) {
         row.press == Press::Execute ? item.Execute() : item.Buy();
         run.Frames();
         EXPECT_EQ(item.Quantity(), row.quantity);
-        EXPECT_EQ(Stored(row.item), item.Free ? std::optional(0) : std::optional(row.quantity));
+        EXPECT_EQ(Stored(row.item), row.quantity);
         EXPECT_EQ(run.Get<CoinsManager>().Coins(), row.coinsAfter);
         EXPECT_EQ(run.Get<Text>("Hud/Coins").GetText(), std::to_string(row.coinsAfter));
         if (row.press == Press::Execute) {
@@ -147,10 +160,16 @@ TEST_F(PrankItemTest, TheBarShowsStockAndTheShopSellsOnlyWhatIsNotFree) {
     EXPECT_FALSE(badge(0)->IsActiveSelf());
     EXPECT_TRUE(badge(1)->IsActiveSelf());
     EXPECT_EQ(badge(1)->FindChild("Count")->Require<Text>().GetText(), "1");
-    // The starter glows while it has a use, and no longer once it is used.
+    // The starter glows while it has a use, and no longer once it is used; the next press opens the shop.
     EXPECT_TRUE(bar.Children()[1]->FindChild("Glow")->IsActiveSelf());
     Item("Starter").Execute();
     EXPECT_FALSE(bar.Children()[1]->FindChild("Glow")->IsActiveSelf());
+    EXPECT_EQ(badge(1)->FindChild("Count")->Require<Text>().GetText(), "0");
+    ASSERT_TRUE(run.PlayUntil([&] { return !run.Get<Teacher>().Busy(); }, 5));
+    Item("Starter").Execute();
+    EXPECT_TRUE(Item("Starter").BreakIt);
+    EXPECT_TRUE(run["Hud/Shop"].IsActiveSelf());
+    run["Hud/Shop"].SetActive(false);
 
     const Object& shelf = run["Hud/Shop/Shelf"];
     ASSERT_EQ(shelf.Children().size(), 4u);

@@ -4,6 +4,7 @@
 #include "characters/framework/PhraseGroup.h"
 #include "characters/framework/PhraseManager.h"
 #include "core/gameflow/GameManager.h"
+#include "core/gameflow/MenuAgreement.h"
 #include "core/player/FP_Control.h"
 #include "core/player/Hud.h"
 #include "core/settings/DifficultyLevel.h"
@@ -50,7 +51,7 @@ void ZavaruIdleState::OnEnter() {
 }
 
 void ZavaruIdleState::OnUpdate() {
-    if (!GameManager::instance || GameManager::instance->isSayHello == 0) return;
+    if (!GameManager::instance || GameManager::instance->isSayHello == 0 || !MenuAgreement::HasAgreed()) return;
     timeUntilNextPhrase -= Time::Delta();
     CheckNewYearTime();
     if (timeUntilNextPhrase > 0) return;

@@ -1,5 +1,6 @@
 #include "frontend/menus/Launch.h"
 
+#include "core/gameflow/MenuAgreement.h"
 #include "engine/base/PerRun.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Find.h"
@@ -15,7 +16,6 @@ constexpr float kFadeSeconds = 1;
 
 /// What the menus remember for the rest of the run.
 struct MenuRun {
-    bool hasAgreed = false;
     bool travelled = false;
 };
 
@@ -70,10 +70,10 @@ void MenuWarning::Describe(Type<MenuWarning>& type) {
     type.Operation("Agree", &MenuWarning::Agree).Property("hasAgreed", [](const MenuWarning&) { return HasAgreed(); });
 }
 
-bool MenuWarning::HasAgreed() { return PerRun<MenuRun>().hasAgreed; }
+bool MenuWarning::HasAgreed() { return MenuAgreement::HasAgreed(); }
 
 void MenuWarning::Agree() {
-    PerRun<MenuRun>().hasAgreed = true;
+    MenuAgreement::Agree();
     Owner().SetActive(false);
 }
 
