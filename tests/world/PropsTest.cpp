@@ -71,5 +71,29 @@ TEST(CodeLock, TakesNoDigitPastTheFieldAndOnlyTheWholeCode) {
     EXPECT_EQ(run.Get<InputField>().GetText(), "");
 }
 
+TEST(PlaceholderAnimation, AWrongCodeFlashesTheEmptyFieldForHalfASecond) {
+    TestRun run(R"(
+- { name: Language, LocalizationUtils: }
+- name: Canvas
+  Canvas: {}
+  children:
+    - {prefab: InputField, name: Field, with: {placeholder: "- - - -"}, InputField: {characterLimit: 4}}
+- name: Lock
+  CodeLock: { password: "1234", passwordField: Field, OnIncorrectPassword: [CodeLock.ClearAll, PlaceholderAnimation.Error] }
+  PlaceholderAnimation: { _text: Field/Placeholder, defaultColor: [0, 0, 1], errorColor: [1, 0, 0], defaultText: "- - - -", errorText: pinWrong }
+)");
+    run.Frames();
+    auto& lock = run.Get<CodeLock>();
+    const auto& shown = run.Get<Text>("Field/Placeholder");
+    lock.AddNumberToPassword("9");
+    lock.CheckPassword();
+    EXPECT_TRUE(shown.Owner().IsActive());
+    EXPECT_EQ(shown.GetText(), "Wrong PIN");
+    EXPECT_EQ(shown.GetColor(), (Color{1, 0, 0, 1}));
+    run.Play(0.6);
+    EXPECT_EQ(shown.GetText(), "- - - -");
+    EXPECT_EQ(shown.GetColor(), (Color{0, 0, 1, 1}));
+}
+
 }  // namespace
 }  // namespace tiptoe

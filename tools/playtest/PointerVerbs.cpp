@@ -3,6 +3,7 @@
 #include "Condition.h"
 #include "Targets.h"
 #include "Verbs.h"
+#include "core/player/TouchFeeds.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Collider.h"
@@ -25,7 +26,8 @@ constexpr int kMostClicks = 12;
 constexpr float kSurfaceGap = 0.02f;
 
 /// `world OBJECT [at X Y Z]`: the pixel where the player sees the middle of the object's collider, or a point in the
-/// object's own space. It has to be drawn, on the screen, and neither behind something solid nor under a widget.
+/// object's own space. It has to be drawn, on the screen, and neither behind something solid nor under a widget but
+/// the phone's look area, whose taps reach the world.
 Vec2 WorldPlace(Words& words) {
     const Object& object = ObjectNamed(words.Text("an object"));
     const std::optional<Vec3> local = words.Accept("at") ? std::optional(words.Triple("a point of it")) : std::nullopt;
@@ -45,7 +47,7 @@ Vec2 WorldPlace(Words& words) {
     if (!camera->HasInView(point) || pixel.x < 0 || pixel.y < 0 || pixel.x > screen.x || pixel.y > screen.y) {
         throw Failure("{} is off the screen", object.Path());
     }
-    if (const Object* widget = Ui::ObjectAt(Vec2(pixel))) {
+    if (const Object* widget = Ui::ObjectAt(Vec2(pixel)); widget && !widget->Get<TouchLookArea>()) {
         throw Failure("{} is covered by {}", object.Path(), widget->Path());
     }
     const Ray ray = camera->ScreenPointToRay(Vec2(pixel));

@@ -13,6 +13,7 @@ public:
 
     void Interact() override;
     InventoryBase* PlayerInventory() const override;
+    bool TakesPlayer() const override { return isInteracted; }
 
     void SetInvertHaveEvidence(bool invert) { _invertHaveEvidence = invert; }
     /// Tidied up by a parent.

@@ -47,6 +47,8 @@ public:
     bool IsLockSatisfied() const;
     /// The inventory of the game that this thing belongs to; null in a scene without one.
     virtual InventoryBase* PlayerInventory() const = 0;
+    /// The player may use it at all: off, it answers nobody's hand.
+    virtual bool TakesPlayer() const { return true; }
 
     // For props and scene events. The forced ones ignore the lock.
     void ForceOpen();

@@ -1,6 +1,6 @@
 #include "core/interactions/InteractionPrompt.h"
 
-#include "core/interactions/Interactable.h"
+#include "core/interactions/InteractableBase.h"
 #include "core/interactions/InteractionRaycaster.h"
 #include "core/inventory/Item.h"
 #include "core/localisation/Localization.h"
@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::string_view kAnyUse = "promptUse";
 
-bool IsHeldByLock(const Interactable& thing) { return thing.IsLocked() && !thing._isOpenedByForce; }
+bool IsHeldByLock(const InteractableBase& thing) { return thing.IsLocked() && !thing._isOpenedByForce; }
 
-std::string_view ActionOf(const Interactable& thing) {
+std::string_view ActionOf(const InteractableBase& thing) {
     const auto* prompt = thing.Owner().Get<InteractionPrompt>();
     if (!prompt) return kAnyUse;
     if (IsHeldByLock(thing) && thing.IsLockSatisfied()) return prompt->whenUnlockable;
@@ -46,8 +46,8 @@ void PromptLine::Caption::Read(const Node& node, Reader& reader) { reader.Read(n
 void PromptLine::OnLateUpdate() {
     const bool isHandFree = raycaster->IsRunning() && raycaster->interactableEnabled;
     const Object* hovered = isHandFree ? raycaster->Hovered() : nullptr;
-    const Interactable* thing = hovered ? hovered->Get<Interactable>() : nullptr;
-    const std::string_view verb = thing && thing->isInteracted && !thing->IsSpent() ? ActionOf(*thing) : "";
+    const InteractableBase* thing = hovered ? hovered->Get<InteractableBase>() : nullptr;
+    const std::string_view verb = thing && thing->TakesPlayer() && !thing->IsSpent() ? ActionOf(*thing) : "";
     panel->SetActive(!verb.empty());
     if (verb.empty()) return;
 

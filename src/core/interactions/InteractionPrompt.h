@@ -4,7 +4,7 @@
 
 namespace tiptoe {
 
-class InteractionRaycaster;
+class InteractionRaycasterBase;
 class Text;
 class Translator;
 
@@ -38,7 +38,8 @@ private:
 
     void Show(Caption& caption, std::string_view phrase);
 
-    Ref<InteractionRaycaster> raycaster;
+    /// The house's hand, or the one of the game on the computer.
+    Ref<InteractionRaycasterBase> raycaster;
     Ref<Translator> translator;
     /// Shown while there is something to use.
     Ref<Object> panel;

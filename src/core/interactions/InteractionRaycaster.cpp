@@ -3,16 +3,27 @@
 #include "core/interactions/HoverHighlight.h"
 #include "core/interactions/Interactable.h"
 #include "core/interactions/TaskGuide.h"
+#include "core/inventory/InventoryMessageController.h"
 #include "core/player/FP_Control.h"
 #include "core/player/Hud.h"
+#include "core/player/TouchFeeds.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/controls/Toggle.h"
 
 namespace tiptoe {
 namespace {
+
+constexpr float kOutOfReachSeconds = 2;
+
+/// A press there is on the view itself: on no widget, or on the area that turns the view.
+bool IsOnView(Vec2 point) {
+    const Object* widget = Ui::ObjectAt(point);
+    return !widget || widget->Get<TouchLookArea>();
+}
 
 /// An object named "Door" has its "Inside" outlined instead of itself.
 MeshRenderer* OutlinedPart(const Object& object) {
@@ -90,11 +101,21 @@ void InteractionRaycasterBase::ReadTap() {
         mouseDownTime = Time::Now();
         mouseDownPosition = Input::PointerPosition();
     }
-    if (!Input::PrimaryUp() || !Hovered() || Time::Now() - mouseDownTime > touchInputHeldPropagation) return;
+    if (!Input::PrimaryUp() || Time::Now() - mouseDownTime > touchInputHeldPropagation) return;
     const float travelled = Length(Input::PointerPosition() - mouseDownPosition);
     if (travelled > kTapSlop * Device::Current().ScreenSize().y) return;
     const std::optional<Ray> ray = TapRay(Input::PointerPosition());
-    if (ray && Cast(*ray) == Hovered()) InteractWithHovered();
+    if (!ray) return;
+    if (Hovered() && Cast(*ray) == Hovered()) return InteractWithHovered();
+    // On a phone the crosshair need not be on it: a tap on the view uses what it lands on as well.
+    if (IsOnView(mouseDownPosition)) TapAt(*ray);
+}
+
+void InteractionRaycasterBase::TapAt(const Ray& ray) {
+    if (Object* hit = Cast(ray); auto* thing = hit ? hit->Get<IInteractable>() : nullptr) return thing->Interact();
+    const std::optional<RayHit> far = Physics::Raycast(ray.origin, ray.direction, kTapSight, raycastMask);
+    const auto* thing = far ? far->object->Get<InteractableBase>() : nullptr;
+    if (thing && thing->TakesPlayer()) ShowOutOfReach();
 }
 
 void InteractionRaycasterBase::InteractWithHovered() {
@@ -111,6 +132,11 @@ bool InteractionRaycaster::BeforeButtons(Object* hovered) {
     thing->ChangeState();
     thing->Interact();
     return true;
+}
+
+void InteractionRaycaster::ShowOutOfReach() {
+    if (InventoryMessageController::Instance)
+        InventoryMessageController::Instance->DisplayMessage("tooFar", kOutOfReachSeconds);
 }
 
 std::optional<Ray> InteractionRaycaster::TapRay(Vec2 pointer) const {

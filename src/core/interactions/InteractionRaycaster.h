@@ -42,6 +42,12 @@ protected:
     virtual void ReadTap();
     /// The object that a ray within reach hits, or null.
     Object* Cast(const Ray& ray) const;
+    /// Uses what a tap's ray lands on within reach. A usable thing that it finds beyond is said to be out of reach.
+    void TapAt(const Ray& ray);
+    /// Says on the message line that what was tapped lies out of reach.
+    virtual void ShowOutOfReach() = 0;
+    /// How far a tap looks for a usable thing to say is out of reach.
+    static constexpr float kTapSight = 30;
 
 private:
     void UpdateHighlight(Object* hit);
@@ -68,6 +74,7 @@ protected:
     /// With the guide, doors open by themselves, and the parents think nothing of it.
     bool BeforeButtons(Object* hovered) override;
     std::optional<Ray> TapRay(Vec2 pointer) const override;
+    void ShowOutOfReach() override;
 };
 
 }  // namespace tiptoe

@@ -28,6 +28,8 @@ void GameTimer::StopTime() {
     isRunning = false;
 }
 
+void GameTimer::ShowTimer(bool shown) { timerText->Owner().SetActive(shown); }
+
 void GameTimer::UpdateUITimer() {
     const int seconds = static_cast<int>(time);
     if (std::exchange(shownSeconds, seconds) == seconds) return;

@@ -19,6 +19,8 @@ public:
     void PauseTimer() { isRunning = false; }
     void ResetTimer();
     void StopTime();
+    /// Shows or hides the text it keeps up to date.
+    void ShowTimer(bool shown);
 
 private:
     void UpdateUITimer();

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Device.h"
@@ -17,8 +19,11 @@ Key KeyAt(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return Key::A + (code - SDL_SCANCODE_A);
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return Key::Digit1 + (code - SDL_SCANCODE_1);
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return Key::F1 + (code - SDL_SCANCODE_F1);
+    // The keypad's digits are digits, whatever Num Lock says.
+    if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9) return Key::Digit1 + (code - SDL_SCANCODE_KP_1);
     switch (code) {
-        case SDL_SCANCODE_0: return Key::Digit0;
+        case SDL_SCANCODE_0:
+        case SDL_SCANCODE_KP_0: return Key::Digit0;
         case SDL_SCANCODE_SPACE: return Key::Space;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return Key::Enter;
@@ -43,6 +48,12 @@ Key KeyAt(SDL_Scancode code) {
     }
 }
 
+/// The digit of a keypad key, or 0 for any other key.
+char KeypadDigit(SDL_Scancode code) {
+    static constexpr std::string_view kDigits = "1234567890";
+    return code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_0 ? kDigits[code - SDL_SCANCODE_KP_1] : 0;
+}
+
 /// From shares of the window counted from its top left, as SDL gives them.
 Vec2 ShareToPixels(Vec2 share) { return Vec2(share.x, 1 - share.y) * Device::Current().ScreenSize(); }
 
@@ -60,8 +71,11 @@ WindowInput::WindowInput(SDL_Window* window, bool mouseIsFinger) : window(window
 void WindowInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: InputFeed::SetKey(KeyAt(event.key.keysym.scancode), event.type == SDL_KEYDOWN); break;
-        case SDL_TEXTINPUT: InputFeed::Text(event.text.text); break;
+        case SDL_KEYUP: Handle(event.key); break;
+        case SDL_TEXTINPUT:
+            untypedDigit = 0;
+            InputFeed::Text(event.text.text);
+            break;
         case SDL_MOUSEWHEEL: InputFeed::Wheel(event.wheel.preciseY); break;
         case SDL_MOUSEMOTION: Handle(event.motion); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -70,6 +84,18 @@ void WindowInput::Handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: Handle(event.tfinger); break;
         default: break;
+    }
+}
+
+void WindowInput::Handle(const SDL_KeyboardEvent& event) {
+    const bool held = event.type == SDL_KEYDOWN;
+    InputFeed::SetKey(KeyAt(event.keysym.scancode), held);
+    // With Num Lock off SDL types nothing for the keypad's digits: then their release types them.
+    const char digit = KeypadDigit(event.keysym.scancode);
+    if (held) {
+        untypedDigit = SDL_IsTextInputActive() ? digit : 0;
+    } else if (digit != 0 && std::exchange(untypedDigit, 0) == digit) {
+        InputFeed::Text(std::string(1, digit));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/Math.h"
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
 struct SDL_MouseButtonEvent;
 struct SDL_MouseMotionEvent;
 struct SDL_TouchFingerEvent;
@@ -24,6 +25,7 @@ public:
     void CentreMouse();
 
 private:
+    void Handle(const SDL_KeyboardEvent& event);
     void Handle(const SDL_MouseButtonEvent& event);
     void Handle(const SDL_MouseMotionEvent& event);
     void Handle(const SDL_TouchFingerEvent& event);
@@ -36,6 +38,8 @@ private:
     bool mouseIsFinger;
     /// SDL's identifier of the touch that has each finger number.
     std::vector<std::optional<std::int64_t>> touches;
+    /// The keypad digit held down for a text field, while SDL has typed nothing for it.
+    char untypedDigit = 0;
 };
 
 }  // namespace tiptoe

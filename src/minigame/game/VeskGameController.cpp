@@ -169,6 +169,8 @@ void VeskGameController::LoadingVesk() {
     veskInventory->RemoveAllItems();
     veskSpawnedItems->RespawnAllItems();
     veskInteraction->ResetInteractions();
+    // The clock is the level's: the title has none.
+    gameTimer->ShowTimer(false);
     ShowPanels(true, true, false, false);
     veskAudioManager->ToggleAmbientAudio(false);
     veskAudioManager->ToggleMuteAllAudio(true);
@@ -195,6 +197,7 @@ void VeskGameController::StartGame() {
     }
     gameTimer->ResetTimer();
     gameTimer->StartTimer();
+    gameTimer->ShowTimer(true);
     CloseUIPanel();
     // What the last game left running or silenced ends before the new one begins.
     if (vuviState) vuviState->StopStateCoroutine();

@@ -12,6 +12,7 @@ public:
 
     void Interact() override;
     InventoryBase* PlayerInventory() const override;
+    bool TakesPlayer() const override { return _globalInteractable; }
 
     void ToggleGlobalInteractable(bool toggle) { _globalInteractable = toggle; }
     /// Back by force to its default state, and what Zozev expects with it.

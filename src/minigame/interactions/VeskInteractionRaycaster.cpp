@@ -4,8 +4,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/pointer/Listeners.h"
+#include "minigame/inventory/VeskInventory.h"
 
 namespace tiptoe {
+namespace {
+
+constexpr float kOutOfReachSeconds = 2;
+
+}  // namespace
 
 void VeskInteractionRaycaster::Describe(Type<VeskInteractionRaycaster>& type) {
     using T = VeskInteractionRaycaster;
@@ -31,9 +37,12 @@ void VeskInteractionRaycaster::OnPointerUp(const PointerEvent& data, float heldT
                         Length(data.position - pressed->second) > kTapSlop * Device::Current().ScreenSize().y;
     if (pressed != pressedAt.end()) pressedAt.erase(pressed);
     if (!interactableEnabled || swiped || heldTime > touchInputHeldPropagation) return;
-    const std::optional<Ray> ray = TapRay(data.position);
-    Object* hit = ray ? Cast(*ray) : nullptr;
-    if (auto* thing = hit ? hit->Get<IInteractable>() : nullptr) thing->Interact();
+    if (const std::optional<Ray> ray = TapRay(data.position)) TapAt(*ray);
+}
+
+void VeskInteractionRaycaster::ShowOutOfReach() {
+    if (VeskInventoryMessageController::Instance)
+        VeskInventoryMessageController::Instance->DisplayMessage("tooFar", kOutOfReachSeconds);
 }
 
 std::optional<Ray> VeskInteractionRaycaster::TapRay(Vec2 pointer) const {

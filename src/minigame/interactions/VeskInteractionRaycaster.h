@@ -31,6 +31,7 @@ protected:
     std::optional<Ray> TapRay(Vec2 pointer) const override;
     /// Its taps come from the look pad alone.
     void ReadTap() override {}
+    void ShowOutOfReach() override;
 
 private:
     /// Where each finger on the look pad went down.

@@ -1,5 +1,6 @@
 #include "world/props/CodeLock.h"
 
+#include "core/localisation/Localization.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Prefs.h"
@@ -86,16 +87,20 @@ void PlaceholderAnimation::Describe(Type<PlaceholderAnimation>& type) {
     type.Operation("Error", &T::Error).Operation("PinCode", &T::PinCode);
 }
 
+void PlaceholderAnimation::OnCheckContent() {
+    for (const std::string& phrase : {defaultText, errorText}) Localization::CheckPhrase(*this, phrase);
+}
+
 void PlaceholderAnimation::Error() {
     _text->SetColor(errorColor);
-    _text->SetText(errorText);
+    _text->SetText(Translate(errorText));
     if (_animation) _animation->Play();
     CallLater("PinCode", kErrorSeconds);
 }
 
 void PlaceholderAnimation::PinCode() {
     _text->SetColor(defaultColor);
-    _text->SetText(defaultText);
+    _text->SetText(Translate(defaultText));
 }
 
 }  // namespace tiptoe

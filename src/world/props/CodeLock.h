@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/localisation/Translator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventList.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -49,10 +50,12 @@ private:
     bool Allow = false;
 };
 
-/// Flashes a lock's empty field after a wrong entry.
-class PlaceholderAnimation : public Component {
+/// Flashes a lock's empty field after a wrong entry. Its two texts are phrases.
+class PlaceholderAnimation : public LocalizationBehaviour {
 public:
     static void Describe(Type<PlaceholderAnimation>& type);
+
+    void OnCheckContent() override;
 
     void Error();
     void PinCode();

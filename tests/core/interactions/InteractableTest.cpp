@@ -3,6 +3,7 @@
 #include "engine/describe/Member.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "world/props/SteamController.h"
 
@@ -212,6 +213,26 @@ TEST_F(Interactions, TheHandStopsAtWallsAndAtItsReachAndTakesOnlyShortTapsNotSwi
     run.Frames(2);
     EXPECT_EQ(Slots(), ".........");
     tap({640, 360}, 0.1);
+    EXPECT_EQ(Slots(), "TestKey ........");
+}
+
+TEST_F(Interactions, ATapTakesWhatItLandsOnOffTheCrosshairAndSaysWhatLiesOutOfReach) {
+    Open(R"(
+    - { prefab: Test Key, position: [-.6, 1, 1] }
+    - { prefab: Test Ball, name: Far, position: [0, 1, 4] }
+    )");
+    run["Eyes"].LookAt({.6f, 1, 1});
+    const auto tapOn = [this](std::string_view name) {
+        const Vec3 point = run.Get<Camera>("Eyes").WorldToScreenPoint(run[name].Position());
+        InputFeed::FingerDown(0, Vec2(point));
+        run.Play(0.1);
+        InputFeed::FingerUp(0);
+        run.Frames(2);
+    };
+    tapOn("Far");
+    EXPECT_EQ(Slots(), ".........");
+    EXPECT_EQ(Shown("Message"), "Too far away");
+    tapOn("Test Key");
     EXPECT_EQ(Slots(), "TestKey ........");
 }
 

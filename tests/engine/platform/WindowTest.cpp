@@ -55,6 +55,9 @@ TEST_F(WindowTest, KeysAndText) {
     Open(false);
     EXPECT_TRUE(Sees("mousemove 1 1 keydown --window 0 w", [] { return Input::Axis("Vertical") == 1; }));
     EXPECT_TRUE(Sees("key --window 0 3", [] { return Input::KeyDown(Key::Digit3); }));
+    // The keypad's digits are the digits, with Num Lock on or off.
+    EXPECT_TRUE(Sees("key --window 0 KP_7", [] { return Input::KeyDown(Key::Digit7); }));
+    EXPECT_TRUE(Sees("key --window 0 KP_Home", [] { return Input::KeyDown(Key::Digit7); }));
 
     // The window that takes the focus gets the key's release.
     EXPECT_TRUE(Sees("windowunmap --sync %1", [] { return !Input::KeyHeld(Key::W) && !Application::HasFocus(); }));
@@ -64,6 +67,11 @@ TEST_F(WindowTest, KeysAndText) {
     Frame();
     std::string typed;
     EXPECT_TRUE(Sees("type --window 0 'Hi 5'", [&typed] { return (typed += Input::TypedText()) == "Hi 5"; })) << typed;
+    typed.clear();
+    EXPECT_TRUE(
+        Sees("key --window 0 KP_4 KP_Home KP_0", [&typed] { return (typed += Input::TypedText()).size() >= 3; }));
+    for (int frame = 0; frame < 10; ++frame) typed += (Frame(), Input::TypedText());
+    EXPECT_EQ(typed, "470");
 }
 
 TEST_F(WindowTest, TheMousePointsAndThenLooks) {
