@@ -3,10 +3,10 @@
 #include "characters/mom/Mom.h"
 #include "characters/mom/MomRoutine.h"
 #include "characters/parents/SearchStates.h"
-#include "core/gameflow/GameManager.h"
 #include "core/interactions/Interactable.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Prefs.h"
+#include "flow/GameManager.h"
 #include "frontend/hud/UiManager.h"
 #include "support/TestRun.h"
 

@@ -1,6 +1,6 @@
 #include "frontend/guide/Tutorials.h"
 
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"

@@ -8,7 +8,7 @@ namespace tiptoe {
 
 class Button;
 class ClipPlayer;
-class GameManager;
+class GameFlow;
 
 /// Spotlights one control until the player uses it: the others are switched off meanwhile.
 class Toturial : public Component {
@@ -56,7 +56,7 @@ private:
 
     Ref<Object> hintTutorial, hintButton;
     Ref<ClipPlayer> hintAnimation;
-    Ref<GameManager> gameManager;
+    Ref<GameFlow> gameManager;
     SequenceSlot waiting;
 };
 

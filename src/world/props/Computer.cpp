@@ -1,7 +1,7 @@
 #include "world/props/Computer.h"
 
 #include "core/console/Terminal.h"
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/interactions/Interactable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -98,7 +98,7 @@ void Computer::ShowScreens(bool on) {
 }
 
 void Computer::ToggleOpenUIComputer(bool toggle) {
-    GameManager* game = GameManager::instance.Get();
+    GameFlow* game = GameFlow::instance.Get();
     if (game && game->isOpenViewObj) return;
     if (toggle == computerUI->IsActiveSelf()) return;
     if (toggle) {

@@ -8,7 +8,6 @@ namespace tiptoe {
 class AudioSource;
 class CodeLock;
 class Collider;
-class GameManager;
 class Interactable;
 class MeshRenderer;
 class Source_Controller;
