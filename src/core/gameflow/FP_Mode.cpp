@@ -182,13 +182,13 @@ void FP_Mode::LoadEndCompletion() {
     for (size_t i = 0; i < kEndings.size(); ++i) complete[i] = Prefs::GetInt(kEndings[i].completionKey) == 1;
 }
 
-void FP_Mode::ToggleIsMenuMode(bool toggle) {
-    FPModePanel->SetActive(toggle);
-    isOnMenuMode = toggle;
-    Prefs::SetInt(kMenuModeKey, toggle);
+void FP_Mode::ToggleIsMenuMode(bool on) {
+    FPModePanel->SetActive(on);
+    isOnMenuMode = on;
+    Prefs::SetInt(kMenuModeKey, on);
     Prefs::Flush();
-    if (toggle) gameManager->SetCurrentEndingName(kCheatEnding);
-    OnCheatModeToggled().Raise(toggle);
+    if (on) gameManager->SetCurrentEndingName(kCheatEnding);
+    OnCheatModeToggled().Raise(on);
 }
 
 void FP_Mode::ToggleFPMode() {

@@ -73,7 +73,7 @@ public:
     void SaveEndCompletion();
     void LoadEndCompletion();
 
-    void ToggleIsMenuMode(bool toggle);
+    void ToggleIsMenuMode(bool on);
     /// Free walk, unnoticed by the parents.
     void ToggleFPMode() override;
     void UpdateMirrorState();

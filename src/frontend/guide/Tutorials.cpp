@@ -119,8 +119,8 @@ Sequence TutorialsManager::WaitForHintButton(float waitTime) {
     StartHintTutorial();
 }
 
-void TutorialsManager::ToggleShowHintTutorial(bool toggle) {
-    if (toggle || !gameManager || gameManager->currentPlatform != "Mobile") return;
+void TutorialsManager::ToggleShowHintTutorial(bool on) {
+    if (on || !gameManager || gameManager->currentPlatform != "Mobile") return;
     if (hintTutorial) hintTutorial->SetActive(false);
     if (hintAnimation) hintAnimation->Rewind(kTutorialClip);
 }

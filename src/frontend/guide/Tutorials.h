@@ -49,7 +49,7 @@ public:
 
     void StartHintTutorial();
     void StartHintTutorialCoroutine(float waitTime);
-    void ToggleShowHintTutorial(bool toggle);
+    void ToggleShowHintTutorial(bool on);
 
 private:
     Sequence WaitForHintButton(float waitTime);

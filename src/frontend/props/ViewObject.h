@@ -22,7 +22,7 @@ public:
 
     void ResetView();
     void UpdateMirrorState();
-    void ToggleInvertXAxis(bool toggle) { invertXAxis = toggle; }
+    void ToggleInvertXAxis(bool on) { invertXAxis = on; }
 
     /// The item's name, a phrase.
     std::string nameObject;

@@ -13,7 +13,7 @@ public:
     void Interact() override;
     InventoryBase* PlayerInventory() const override;
 
-    void ToggleGlobalInteractable(bool toggle) { _globalInteractable = toggle; }
+    void ToggleGlobalInteractable(bool on) { _globalInteractable = on; }
     /// Back by force to its default state, and what Zozev expects with it.
     void ResetToDefaultState();
     void CheckingForEvidence() override;

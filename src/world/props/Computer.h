@@ -32,11 +32,11 @@ public:
 
     static void Describe(Type<Computer>& type);
 
-    void TogglePowerComputer(bool toggle);
-    void ToggleOpenUIComputer(bool toggle);
-    void ToggleLoginComputer(bool toggle);
-    void ToggleSleepComputer(bool toggle);
-    void ToggleMusic(bool toggle);
+    void TogglePowerComputer(bool on);
+    void ToggleOpenUIComputer(bool open);
+    void ToggleLoginComputer(bool on);
+    void ToggleSleepComputer(bool on);
+    void ToggleMusic(bool on);
     void StopComputerCoroutine();
     void MadeBigNoise();
 
