@@ -40,9 +40,10 @@ definitions=$({ grep -rHoE --include='*.h' '^(class|struct) [A-Za-z_][A-Za-z0-9_
     echo "$definitions" | sed 's/^/defined /'
     { grep -rnE '^[[:space:]]*#[[:space:]]*include' src --include='*.h' --include='*.cpp' /dev/null || true; } |
         sed 's/^/include /'
-    { grep -rnE '^[[:space:]]*(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[[:space:]]*;' src --include='*.h' /dev/null || true; } |
-        sed 's/^/declare /'
-} | awk -v order="${order[*]}" '
+    # Every declaration in a header, several on a line too: `namespace tiptoe { class UiManager; }`.
+    { grep -rnoE '(^|[^A-Za-z0-9_])(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[[:space:]]*;' src --include='*.h' \
+        /dev/null || true; } | sed 's/^/declare /'
+} | awk -v order="${order[*]}" -v root="$PWD" '
     function normalise(path,    parts, n, i, out, m) {
         n = split(path, parts, "/")
         m = 0
@@ -67,10 +68,13 @@ definitions=$({ grep -rHoE --include='*.h' '^(class|struct) [A-Za-z_][A-Za-z0-9_
     BEGIN {
         n = split(order, names, " ")
         for (i = 1; i <= n; i++) rank[names[i]] = i
+        rank["engine"] = 0
+        rank["app"] = n + 1
     }
     $1 == "allowed" { mayInclude[$2 " " $3]++; next }
     $1 == "defined" {
         # A name defined in several folders counts as the lowest of them.
+        if (!($3 in rank)) next
         if (!($2 in definedIn) || rank[$3] < rank[definedIn[$2]]) definedIn[$2] = $3
         next
     }
@@ -88,11 +92,11 @@ definitions=$({ grep -rHoE --include='*.h' '^(class|struct) [A-Za-z_][A-Za-z0-9_
     }
     kind == "declare" {
         name = text
-        sub(/^[[:space:]]*(class|struct)[[:space:]]+/, "", name)
+        sub(/^[^A-Za-z]*(class|struct)[[:space:]]+/, "", name)
         sub(/[^A-Za-z0-9_].*/, "", name)
         if (!(name in definedIn) || !(folder in rank)) next
         above = definedIn[name]
-        if ((above in rank) && rank[above] > rank[folder]) {
+        if (rank[above] > rank[folder]) {
             print where ": a header of " folder " declares " name ", which lives in " above " above it"; bad = 1
         }
         next
@@ -108,18 +112,23 @@ definitions=$({ grep -rHoE --include='*.h' '^(class|struct) [A-Za-z_][A-Za-z0-9_
         quoted = substr(directive, RSTART, 1) == "\""
         dir = file
         sub(/\/[^\/]*$/, "", dir)
-        # A quoted name is looked for beside the file first, then from src/, as the compiler does.
+        # A quoted name is looked for beside the file first, then from src/, as the compiler does. A path from the
+        # root of the file system counts from src/ when it leads into this tree.
         target = normalise("src/" named)
         if (quoted && exists(dir "/" named)) target = normalise(dir "/" named)
+        if (substr(named, 1, 1) == "/") {
+            target = ""
+            if (substr(named, 1, length(root) + 1) == root "/") target = normalise(substr(named, length(root) + 2))
+        }
         if (target !~ /^src\//) next
         included = folderOf(target)
         if (target !~ /^src\/[^\/]+\//) next
-        if (!(included in rank) && included != "engine" && included != "app") next
+        if (!(included in rank)) next
         if (folder == "engine") {
             if (included != "engine") { print where ": the engine includes nothing of the game"; bad = 1 }
             next
         }
-        if (!(folder in rank) || !(included in rank) || rank[included] <= rank[folder]) next
+        if (!(folder in rank) || rank[included] <= rank[folder]) next
         shown = substr(target, 5)
         if (file ~ /\.h$/) {
             print where ": a header of " folder " includes " shown ", which lies above it"; bad = 1

@@ -56,6 +56,14 @@ printf '  #  include\t "frontend/hud/UiManager.h"\n' >>"$tree/src/core/a/A.cpp"
 expect fail "an include with spaces in it"
 
 reset
+printf '#include <core/../frontend/hud/UiManager.h>\n' >>"$tree/src/core/a/A.cpp"
+expect fail "an include in angle brackets through a relative path"
+
+reset
+printf '#include "%s/src/frontend/hud/UiManager.h"\n' "$tree" >>"$tree/src/core/a/A.cpp"
+expect fail "an include by a path from the root"
+
+reset
 printf '#include "frontend/hud/Other.h"\n' >>"$tree/src/world/w/W.cpp"
 expect fail "one more upward include in a listed file"
 
@@ -70,6 +78,18 @@ expect fail "a listed include that is gone"
 reset
 printf '#pragma once\nclass UiManager;\n' >"$tree/src/core/player/Hud.h"
 expect fail "a header that declares a class of a higher folder"
+
+reset
+printf '#pragma once\nnamespace tiptoe { class Player; class UiManager; }\n' >"$tree/src/core/player/Hud.h"
+expect fail "a header that declares a class of a higher folder beside another on one line"
+
+reset
+printf '#pragma once\nclass Player;\n' >"$tree/src/engine/e/E.h"
+expect fail "the engine declaring a class of the game"
+
+reset
+printf '#pragma once\nclass Player;\n' >"$tree/src/frontend/hud/Hud.h"
+expect pass "a header that declares a class of a lower folder"
 
 reset
 printf '#include "frontend/hud/UiManager.h"\n' >"$tree/src/core/player/Hud.h"
