@@ -7,9 +7,9 @@
 #include "app/Types.h"
 #include "characters/framework/PlayerState.h"
 #include "characters/mom/Mom.h"
-#include "core/gameflow/GameManager.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Run.h"
+#include "flow/GameManager.h"
 
 namespace tiptoe {
 

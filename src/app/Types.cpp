@@ -15,6 +15,7 @@
 #include "core/settings/Types.h"
 #include "engine/Types.h"
 #include "engine/describe/TypeRegistry.h"
+#include "flow/Types.h"
 #include "frontend/customisation/Types.h"
 #include "frontend/gifts/Types.h"
 #include "frontend/guide/Types.h"
@@ -59,6 +60,7 @@ TypeRegistry RegisterAll() {
     RegisterInteractionTypes(types);
     RegisterInventoryTypes(types);
     RegisterGameFlowTypes(types);
+    RegisterFlowTypes(types);
     RegisterMinigameTypes(types);
     RegisterGuideTypes(types);
     RegisterHudTypes(types);

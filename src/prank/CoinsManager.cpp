@@ -6,11 +6,20 @@
 #include "monetisation/ads/AdsManager.h"
 
 namespace tiptoe {
+namespace {
+
+constexpr std::string_view kCoinsKey = "Coins";
+
+}  // namespace
+
+int StoredCoins() { return Prefs::GetInt(kCoinsKey); }
+
+void SetStoredCoins(int balance) { Prefs::SetInt(kCoinsKey, balance); }
 
 void AddStoredCoins(int delta) {
     using Limits = std::numeric_limits<int>;
-    const int64_t balance = int64_t{Prefs::GetInt("Coins")} + delta;
-    Prefs::SetInt("Coins", static_cast<int>(std::clamp<int64_t>(balance, Limits::min(), Limits::max())));
+    const int64_t balance = int64_t{StoredCoins()} + delta;
+    SetStoredCoins(static_cast<int>(std::clamp<int64_t>(balance, Limits::min(), Limits::max())));
 }
 
 void CoinsManager::Describe(Type<CoinsManager>& type) {
@@ -23,10 +32,10 @@ CoinsManager* CoinsManager::Instance() { return _Instance.Get(); }
 
 void CoinsManager::OnCreate() { _Instance.KeepFirst(*this); }
 
-int CoinsManager::Coins() const { return Prefs::GetInt("Coins"); }
+int CoinsManager::Coins() const { return StoredCoins(); }
 
 void CoinsManager::StoreCoins(int balance) {
-    Prefs::SetInt("Coins", balance);
+    SetStoredCoins(balance);
     SetCoins(0);
 }
 

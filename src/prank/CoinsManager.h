@@ -7,12 +7,15 @@ namespace tiptoe {
 
 class Text;
 
+/// The stored balance of coins, which every screen that shows or spends it reads here.
+int StoredCoins();
+void SetStoredCoins(int balance);
 /// Changes the stored balance, which stops at the ends of its range instead of overflowing.
 void AddStoredCoins(int delta);
 /// Asks for a persistent interstitial and adds 50 coins to the scene's wallet at once, shown or not.
 void CoinsForAd();
 
-/// The wallet over the stored "Coins", with a label that shows it.
+/// The wallet over the stored balance, with a label that shows it.
 class CoinsManager : public Component {
 public:
     static void Describe(Type<CoinsManager>& type);

@@ -1,12 +1,16 @@
 #include "characters/dad/Dad.h"
 #include "characters/framework/AI_Vision.h"
 #include "characters/mom/Mom.h"
+#include "characters/mom/MomPunishments.h"
 #include "characters/mom/MomRoutine.h"
+#include "characters/mom/MomStates.h"
+#include "characters/parents/NoiseEmitters.h"
 #include "characters/parents/SearchStates.h"
-#include "core/gameflow/GameManager.h"
 #include "core/interactions/Interactable.h"
+#include "core/player/FP_Body.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Prefs.h"
+#include "flow/GameManager.h"
 #include "frontend/hud/UiManager.h"
 #include "support/TestRun.h"
 
@@ -39,6 +43,28 @@ TEST(Sight, AHandOverTheFaceHidesWhatIsInFrontOfIt) {
     EXPECT_TRUE(vision.isTargetInSight);
 }
 
+// The cone is as wide as its angle: each side of the gaze holds half of it, and its edge is already outside.
+TEST(Sight, TheConeReachesHalfItsAngleToEachSide) {
+    for (const float angle : {85.f, 110.f}) {
+        for (const auto [off, seen] : {std::pair{0.f, true},
+                                       {angle / 2 - 2, true},
+                                       {-(angle / 2 - 2), true},
+                                       {angle / 2 + 2, false},
+                                       {-(angle / 2 + 2), false},
+                                       {angle - 2, false}}) {
+            const float radians = Radians(off);
+            TestRun run(fmt::format(R"(
+- name: Eyes
+  AI_Vision: {{ tagTarget: Player, transformTarget: /Child, transformSight: ., sightAngle: {}, sightLayer: [Default, Player] }}
+- {{ name: Child, tag: Player, layer: Player, position: [{}, 0, {}], SphereCollider: {{ radius: 0.3 }} }}
+)",
+                                    angle, 4 * std::sin(radians), 4 * std::cos(radians)));
+            run.Frames(2);
+            EXPECT_EQ(run.Get<AI_Vision>("Eyes").isTargetInSight, seen) << angle << " degrees, " << off << " off";
+        }
+    }
+}
+
 /// A game on Normal in the house, both parents at home and the child at his lessons. Each test sets up the one
 /// moment it needs and looks at the rule that decides it.
 class ParentRules : public testing::Test {
@@ -55,6 +81,9 @@ protected:
         vision.isDetectTarget = false;
         mom.isPlayerTeachesLessons = mom.isPlayerInDark = false;
     }
+
+    /// A parent lets a little noise pass within 5 s of the last, and the game's start counts as one.
+    void PastTheFirstQuiet() { run.Play(5.1f); }
 
     /// Opens the house before the members below look for the parents in it.
     static TestRun& Opened(TestRun& run) {
@@ -177,6 +206,49 @@ TEST_F(ParentRules, EvidenceIsWhatIsLeftChangedAndInHerView) {
     table.haveEvidence = false;
     table.FindEvidence("Bathroom");
     EXPECT_FALSE(table.haveEvidence);
+}
+
+// Steps are heard by a parent in the child's room, but not those he takes crouched.
+TEST_F(ParentRules, SheHearsAStepInHerRoomUnlessItIsTakenCrouched) {
+    PastTheFirstQuiet();
+    FP_Foots& feet = run.Get<FP_Foots>();
+    FP_Body& body = run.Get<FP_Body>();
+    feet.currentSurface = "Untagged";
+    mom.currentPlacePlayer = mom.currentPlace;
+    body.ToggleCrouch(true);
+    feet.PlayFootstepSounds();
+    run.Play(0.5f);
+    EXPECT_FALSE(mom.IsIn<MomHearLittleNoiseState>());
+    body.ToggleCrouch(false);
+    feet.PlayFootstepSounds();
+    run.Frames(2);
+    EXPECT_TRUE(mom.IsIn<MomHearLittleNoiseState>());
+}
+
+// Out in the street a little noise carries 8 m.
+TEST_F(ParentRules, InTheStreetSheHearsALittleNoiseOnlyFromNearby) {
+    PastTheFirstQuiet();
+    for (const auto [metres, heard] : {std::pair{8.5f, false}, {7.5f, true}}) {
+        mom.currentPlace = mom.currentPlacePlayer = "Street";
+        mom.distanceToPlayer = metres;
+        mom.MadeLittleNoise();
+        run.Frames(2);
+        EXPECT_EQ(mom.IsIn<MomHearLittleNoiseState>(), heard) << metres << " m";
+    }
+}
+
+// The second catch gives the chore that the first did not.
+TEST_F(ParentRules, TheSecondCatchGivesTheOtherChore) {
+    mom.isThereMop = true;
+    for (const std::string_view first : {"Broom", "Mop", "Broom", "Mop"}) {
+        mom.countPunishments = 1;
+        dad.countPunishments = 0;
+        mom.lastPunishments = first;
+        mom.Enter(Role::Catch);
+        run.Play(4);
+        EXPECT_EQ(mom.IsIn<MomPunishmentBroomState>(), first == "Mop") << "after " << first;
+        EXPECT_EQ(mom.IsIn<MomPunishmentMopState>(), first == "Broom") << "after " << first;
+    }
 }
 
 }  // namespace

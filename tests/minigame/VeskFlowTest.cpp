@@ -558,6 +558,21 @@ TEST(VeskFP_ModeCode, UnlocksOnlyOnTheSetCodeAndWithoutOneNever) {
     EXPECT_EQ(Prefs::GetInt("endDoorComplite", -1), 0);
 }
 
+// A new game reads the record of each ending back from the key it was stored under.
+TEST(VeskFP_ModeCode, TheRecordOfEachEndingIsReadBackFromItsOwnKey) {
+    for (const std::string_view stored : {"endGateComplite", "endRoofComplite", "endDoorComplite"}) {
+        TestRun run;
+        Prefs::SetInt(stored, 1);
+        run.OpenText(
+            "- { name: Vuvi, CharacterController:, VeskFP_Control: { enableMobileInput: false }, VeskFP_Mode: }");
+        run.Frames();
+        const VeskFP_Mode& mode = run.Get<VeskFP_Mode>("Vuvi");
+        EXPECT_EQ(mode.endGateComplite, stored == "endGateComplite") << stored;
+        EXPECT_EQ(mode.endRoofComplite, stored == "endRoofComplite") << stored;
+        EXPECT_EQ(mode.endDoorComplite, stored == "endDoorComplite") << stored;
+    }
+}
+
 TEST(VeskLift, EachWaySoundsFromWhereTheLiftIsOnItsWay) {
     TestRun run(R"(
 - name: Lift

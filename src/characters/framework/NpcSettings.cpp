@@ -2,7 +2,7 @@
 
 #include "characters/dad/DadPunishments.h"
 #include "characters/dad/DadRoutine.h"
-#include "characters/mom/MomAlarms.h"
+#include "characters/mom/MomOwnStates.h"
 #include "characters/mom/MomPunishments.h"
 #include "characters/mom/MomRoutine.h"
 #include "characters/others/DogStates.h"

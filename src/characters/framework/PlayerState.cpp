@@ -4,7 +4,7 @@
 #include "characters/framework/PhraseGroup.h"
 #include "characters/framework/PhraseManager.h"
 #include "characters/mom/Mom.h"
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/interactions/InteractionRaycaster.h"
 #include "core/player/FP_Body.h"
 #include "core/player/FP_Control.h"
@@ -145,7 +145,7 @@ void PlayerState::BlackScreenFadeInOut() {
 }
 
 void PlayerState::LockPause(bool locked) {
-    if (GameManager::instance) GameManager::instance->isBlackScreen = locked;
+    if (GameFlow::instance) GameFlow::instance->isBlackScreen = locked;
 }
 
 void PlayerState::StartStateCoroutine(Sequence sequence) {

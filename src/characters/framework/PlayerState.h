@@ -47,7 +47,7 @@ public:
 
     void SetCurrentPlace(std::string_view name) { currentPlace = name; }
     void SetEscapedGate() { isEscapedGate = true; }
-    void ToggleIsPlayerAtHome(bool toggle) { isPlayerAtHome = toggle; }
+    void ToggleIsPlayerAtHome(bool on) { isPlayerAtHome = on; }
 
     // What he says, each once in a game.
     void HintToBigNoise();

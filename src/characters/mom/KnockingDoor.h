@@ -18,7 +18,7 @@ public:
 
     void Knock();
     void BigKnock();
-    void ToggleLockedExit(bool toggle) { isExitLocked = toggle; }
+    void ToggleLockedExit(bool on) { isExitLocked = on; }
 
 private:
     void FreeNightstand();

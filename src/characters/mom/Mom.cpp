@@ -2,7 +2,7 @@
 
 #include "characters/dad/Dad.h"
 #include "characters/framework/AI_Vision.h"
-#include "characters/mom/MomAlarms.h"
+#include "characters/mom/MomOwnStates.h"
 #include "characters/mom/MomRoutine.h"
 #include "characters/mom/MomStates.h"
 #include "core/interactions/Interactable.h"

@@ -3,7 +3,7 @@
 #include "characters/framework/HeadLookAt.h"
 #include "characters/framework/PhraseGroup.h"
 #include "characters/framework/PhraseManager.h"
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/gameflow/MenuAgreement.h"
 #include "core/player/FP_Control.h"
 #include "core/player/Hud.h"
@@ -51,7 +51,7 @@ void ZavaruIdleState::OnEnter() {
 }
 
 void ZavaruIdleState::OnUpdate() {
-    if (!GameManager::instance || GameManager::instance->isSayHello == 0 || !MenuAgreement::HasAgreed()) return;
+    if (!GameFlow::instance || GameFlow::instance->isSayHello == 0 || !MenuAgreement::HasAgreed()) return;
     timeUntilNextPhrase -= Time::Delta();
     CheckNewYearTime();
     if (timeUntilNextPhrase > 0) return;
@@ -118,7 +118,7 @@ void ZavaruDisableState::OnExit() { Log::Info("Disable Exit"); }
 
 void ZavaruEndingDoorState::OnEnter() {
     Zavaru::OnEndingDoor().Raise();
-    GameManager& game = *GameManager::instance;
+    GameFlow& game = *GameFlow::instance;
     game.controller->Owner().SetActive(false);
     Log::Info("EndingDoor Enter");
     zavaru->StartStateCoroutine(RunToExit());
@@ -126,7 +126,7 @@ void ZavaruEndingDoorState::OnEnter() {
 }
 
 Sequence ZavaruEndingDoorState::RunToExit() {
-    GameManager& game = *GameManager::instance;
+    GameFlow& game = *GameFlow::instance;
     if (game.canvasFP) game.canvasFP->SetEnabled(false);
     game.inventory->SetActive(false);
     game.crossChair->Require<Image>().SetEnabled(false);

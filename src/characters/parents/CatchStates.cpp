@@ -1,7 +1,7 @@
 #include "characters/parents/CatchStates.h"
 
 #include "characters/framework/PlayerState.h"
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/player/Hud.h"
 #include "core/services/TolvHaptics.h"
 #include "core/settings/DifficultyLevel.h"
@@ -55,7 +55,7 @@ void CatchState::StartPunishment() {
     const int catches = parent.countPunishments + (parent.Spouse() ? parent.Spouse()->countPunishments : 0);
     if (catches >= difficulty.CurrentAttempts() ||
         (difficulty.CurrentGameOverIfCatch() && !parent.isPlayerWasStudying)) {
-        return GameManager::instance->StartBeltEnding();
+        return GameFlow::instance->StartBeltEnding();
     }
     if (parent.countPunishments == 2 && std::ranges::count(chores, parent.lastPunishments)) {
         return parent.NextState(MakePunishment(chores[parent.lastPunishments == chores[0]]));

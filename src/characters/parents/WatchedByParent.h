@@ -40,7 +40,7 @@ public:
     static void Describe(Type<DetectActiveDoorStoreroom>& type);
 
     void LogicDetectDellayPlayer();
-    void ToggleCheckRecorder(bool toggle) { isCheckRecorder = toggle; }
+    void ToggleCheckRecorder(bool on) { isCheckRecorder = on; }
 
 private:
     void OnToggled() override { LogicDetectDellayPlayer(); }

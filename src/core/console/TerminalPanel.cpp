@@ -1,6 +1,6 @@
 #include "core/console/TerminalPanel.h"
 
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 
 namespace tiptoe {
 
@@ -10,7 +10,7 @@ void TerminalPanel::Describe(Type<TerminalPanel>& type) {
 }
 
 void TerminalPanel::Open() {
-    GameManager::instance->OpenUIPanel();
+    GameFlow::instance->OpenUIPanel();
     Owner().SetActive(true);
     onOpen.Invoke();
 }
@@ -18,7 +18,7 @@ void TerminalPanel::Open() {
 void TerminalPanel::Close() {
     if (!Owner().IsActiveSelf()) return;
     Owner().SetActive(false);
-    GameManager::instance->CloseUIPanel();
+    GameFlow::instance->CloseUIPanel();
     onClose.Invoke();
 }
 

@@ -1,6 +1,6 @@
 #include "core/gameflow/FP_Mode.h"
 
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/player/FP_Body.h"
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Head.h"
@@ -13,7 +13,6 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
-#include "frontend/hud/UiManager.h"
 
 namespace tiptoe {
 namespace {
@@ -24,6 +23,10 @@ constexpr float kSink = -0.75f;
 constexpr float kFastestClimb = 100;
 
 struct CheatModeEvent : Event<bool> {};
+
+struct FreeWalk {
+    bool on = false;
+};
 
 size_t IndexOf(std::string_view completionKey) {
     return std::ranges::find(kEndings, completionKey, &Ending::completionKey) - kEndings.begin();
@@ -134,7 +137,7 @@ void FP_Mode::Describe(Type<FP_Mode>& type) {
     type.Base<FP_ModeBase>().Field("isOnMenuMode", &T::isOnMenuMode);
     type.Field("buttonFpMode", &T::buttonFpMode).Field("buttonFlyMode", &T::buttonFlyMode);
     type.Field("buttonNoclipMode", &T::buttonNoclipMode);
-    type.Field("gameManager", &T::gameManager).Field("UI", &T::UI);
+    type.Field("gameManager", &T::gameManager);
     type.Operation("EndComplete", &T::EndComplete).Operation("ToggleIsMenuMode", &T::ToggleIsMenuMode);
     type.Operation("SaveEndCompletion", &T::SaveEndCompletion).Operation("LoadEndCompletion", &T::LoadEndCompletion);
     type.Operation("ToggleFPMode", &T::ToggleFPMode);
@@ -179,13 +182,13 @@ void FP_Mode::LoadEndCompletion() {
     for (size_t i = 0; i < kEndings.size(); ++i) complete[i] = Prefs::GetInt(kEndings[i].completionKey) == 1;
 }
 
-void FP_Mode::ToggleIsMenuMode(bool toggle) {
-    FPModePanel->SetActive(toggle);
-    isOnMenuMode = toggle;
-    Prefs::SetInt(kMenuModeKey, toggle);
+void FP_Mode::ToggleIsMenuMode(bool on) {
+    FPModePanel->SetActive(on);
+    isOnMenuMode = on;
+    Prefs::SetInt(kMenuModeKey, on);
     Prefs::Flush();
-    if (toggle) gameManager->SetCurrentEndingName(kCheatEnding);
-    OnCheatModeToggled().Raise(toggle);
+    if (on) gameManager->SetCurrentEndingName(kCheatEnding);
+    OnCheatModeToggled().Raise(on);
 }
 
 void FP_Mode::ToggleFPMode() {
@@ -203,8 +206,10 @@ void FP_Mode::OnModesChanged() {
     buttonNoclipMode.Show(noClip_Mode);
 }
 
+bool FP_Mode::IsFreeWalking() { return PerRun<FreeWalk>().on; }
+
 void FP_Mode::OnUpdate() {
-    UI->allowInMode = fP_Mode;
+    PerRun<FreeWalk>().on = fP_Mode;
     ReadKeys();
     if (fP_Mode || fly_Mode) {
         Vec2 move{Input::Axis("Horizontal"), Input::Axis("Vertical")};

@@ -9,9 +9,8 @@ class CharacterController;
 class FP_Control;
 class FP_ControlBase;
 class FP_Health;
-class GameManager;
+class GameFlow;
 class Image;
-class UiManager;
 
 /// A player's developer modes: a free walk, flying, and flying through walls. Each switch is told at the screen's
 /// corner for a few seconds.
@@ -60,6 +59,8 @@ public:
     static void Describe(Type<FP_Mode>& type);
     /// Raised with the state of the menu mode.
     static Event<bool>& OnCheatModeToggled();
+    /// Whether the free walk was on at the last frame, which lets the walker through the triggers that allow it.
+    static bool IsFreeWalking();
 
     void OnEnable() override;
     void OnStart() override;
@@ -72,7 +73,7 @@ public:
     void SaveEndCompletion();
     void LoadEndCompletion();
 
-    void ToggleIsMenuMode(bool toggle);
+    void ToggleIsMenuMode(bool on);
     /// Free walk, unnoticed by the parents.
     void ToggleFPMode() override;
     void UpdateMirrorState();
@@ -101,8 +102,7 @@ private:
     bool invertHorizontalMovement = false;
     Lamp buttonFpMode, buttonFlyMode, buttonNoclipMode;
 
-    Ref<GameManager> gameManager;
-    Ref<UiManager> UI;
+    Ref<GameFlow> gameManager;
     Ref<FP_Health> _FP_Health;
 };
 

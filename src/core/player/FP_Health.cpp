@@ -1,6 +1,6 @@
 #include "core/player/FP_Health.h"
 
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Head.h"
 #include "engine/physics/CharacterController.h"
@@ -49,8 +49,8 @@ void FP_Health::Died() {
 }
 
 void FP_Health::DeadScreenInvoke() {
-    GameManager::instance->SetCurrentEndingName("Drowned");
-    GameManager::instance->OpenEndingUI();
+    GameFlow::instance->SetCurrentEndingName("Drowned");
+    GameFlow::instance->OpenEndingUI();
 }
 
 }  // namespace tiptoe

@@ -32,8 +32,8 @@ void InstanceManagerMirror::OnUpdate() {
     RenderSettings::Current().invertCulling = isMirror;
 }
 
-void InstanceManagerMirror::ToggleIsMirror(bool toggle) {
-    RenderSettings::Current().invertCulling = isMirror = toggle;
+void InstanceManagerMirror::ToggleIsMirror(bool on) {
+    RenderSettings::Current().invertCulling = isMirror = on;
     SaveIsMirror();
     OnChanged.Raise();
 }

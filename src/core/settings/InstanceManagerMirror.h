@@ -29,7 +29,7 @@ public:
 
     void InvertIsMirror() { ToggleIsMirror(!isMirror); }
     /// Stores and announces the mode, also when it is the same as before.
-    void ToggleIsMirror(bool toggle);
+    void ToggleIsMirror(bool on);
     void LoadIsMirror();
     void SaveIsMirror() const;
 

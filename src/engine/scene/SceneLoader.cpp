@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include "engine/assets/Content.h"
+#include "engine/base/Fault.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace tiptoe {
@@ -8,7 +9,7 @@ namespace {
 
 bool IsKnown(std::string_view name) {
     const bool exists = Scenes::Exists(name);
-    if (!exists) Log::Error("There is no scene \"{}\"", name);
+    if (!exists) Faults::Report("a change of scene", fmt::format("There is no scene \"{}\"", name));
     return exists;
 }
 

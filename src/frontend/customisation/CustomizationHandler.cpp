@@ -142,7 +142,7 @@ void CustomizationHandler::Buy() {
 void CustomizationHandler::AddCash(Text& label) {
     AdsManager::PresistAdCalling();
     AddStoredCoins(kCashForAd);
-    label.SetText(std::to_string(Prefs::GetInt("Coins")));
+    label.SetText(std::to_string(StoredCoins()));
 }
 
 void CustomizationHandler::LetsDisableTutorialObjects(bool state) {
@@ -215,7 +215,7 @@ void ItemSelector::OnBack() { TolvLoading::Instance->BeforeGameplayLoadScene("Ma
 
 void ItemSelector::WatchVideoToGetCash() {
     AddStoredCoins(kCashForVideo);
-    if (OwnCashText) OwnCashText->SetText(std::to_string(Prefs::GetInt("Coins")));
+    if (OwnCashText) OwnCashText->SetText(std::to_string(StoredCoins()));
 }
 
 void ItemSelector::SucessfullBuy() {

@@ -37,8 +37,6 @@ void SetText(const Ref<Text>& label, std::string_view text) {
     if (label) label->SetText(text);
 }
 
-int Coins() { return Prefs::GetInt("Coins"); }
-
 }  // namespace
 
 void CharacterCustom::Describe(Type<CharacterCustom>& type) {
@@ -165,7 +163,7 @@ void CharacterCustom::GiveRewardedCash(int amount) {
     UpdateCash();
 }
 
-void CharacterCustom::UpdateCash() { SetText(CashText, std::to_string(Coins())); }
+void CharacterCustom::UpdateCash() { SetText(CashText, std::to_string(StoredCoins())); }
 
 void CharacterCustom::ClotheCheck() {
     if (!PlayerCloths.empty()) Show(PlayerCloths[Equipped()], true);
@@ -289,7 +287,7 @@ void TextureCustom::select() {
 }
 
 void TextureCustom::ConfirnBTnPress() {
-    if (Coins() < price) {
+    if (StoredCoins() < price) {
         Log::Info("You DOnt Have");
         Show(EnoughBox, true);
         return;
@@ -314,7 +312,7 @@ void TextureCustom::showRewardedAd() {
     UpdateCash();
 }
 
-void TextureCustom::UpdateCash() { SetText(CashText, std::to_string(Coins())); }
+void TextureCustom::UpdateCash() { SetText(CashText, std::to_string(StoredCoins())); }
 
 void TextureCustomHandler::Describe(Type<TextureCustomHandler>& type) {
     using T = TextureCustomHandler;

@@ -1,6 +1,6 @@
 #include "frontend/guide/HintManagerV2.h"
 
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/interactions/Interactable.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"

@@ -8,7 +8,7 @@
 namespace tiptoe {
 
 class ClipPlayer;
-class GameManager;
+class GameFlow;
 class Interactable;
 class Text;
 
@@ -90,7 +90,7 @@ private:
     void FinishAndAdvance(HintsData& hint);
     bool IsDesktop() const;
 
-    Ref<GameManager> gameManager;
+    Ref<GameFlow> gameManager;
     Ref<Object> pressH;
     Ref<Text> countHint;
     Ref<ClipPlayer> animationHint;

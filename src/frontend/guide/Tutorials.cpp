@@ -1,6 +1,6 @@
 #include "frontend/guide/Tutorials.h"
 
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
@@ -119,8 +119,8 @@ Sequence TutorialsManager::WaitForHintButton(float waitTime) {
     StartHintTutorial();
 }
 
-void TutorialsManager::ToggleShowHintTutorial(bool toggle) {
-    if (toggle || !gameManager || gameManager->currentPlatform != "Mobile") return;
+void TutorialsManager::ToggleShowHintTutorial(bool on) {
+    if (on || !gameManager || gameManager->currentPlatform != "Mobile") return;
     if (hintTutorial) hintTutorial->SetActive(false);
     if (hintAnimation) hintAnimation->Rewind(kTutorialClip);
 }

@@ -8,7 +8,7 @@ namespace tiptoe {
 
 class Button;
 class ClipPlayer;
-class GameManager;
+class GameFlow;
 
 /// Spotlights one control until the player uses it: the others are switched off meanwhile.
 class Toturial : public Component {
@@ -49,14 +49,14 @@ public:
 
     void StartHintTutorial();
     void StartHintTutorialCoroutine(float waitTime);
-    void ToggleShowHintTutorial(bool toggle);
+    void ToggleShowHintTutorial(bool on);
 
 private:
     Sequence WaitForHintButton(float waitTime);
 
     Ref<Object> hintTutorial, hintButton;
     Ref<ClipPlayer> hintAnimation;
-    Ref<GameManager> gameManager;
+    Ref<GameFlow> gameManager;
     SequenceSlot waiting;
 };
 

@@ -3,7 +3,7 @@
 #include "characters/dad/Dad.h"
 #include "characters/framework/AI_Vision.h"
 #include "characters/mom/Mom.h"
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/localisation/Localization.h"
 #include "core/player/FP_Control.h"
 #include "core/services/TolvHaptics.h"
@@ -84,7 +84,7 @@ void Power::SetInUse(bool inUse) {
     effectFade = Tween::To(*GlobalVolume, GlobalVolume->weight, inUse ? 1 : 0, kFadeSeconds);
 
     const bool hides = TypeofPower == PowerType::invisibility;
-    if (hides) GameManager::instance->controller->Owner().SetTag(inUse ? "Hidden" : "Player");
+    if (hides) GameFlow::instance->controller->Owner().SetTag(inUse ? "Hidden" : "Player");
     for (Parent* parent : std::array<Parent*, 2>{Mom::Instance(), Dad::Instance()}) {
         if (hides) {
             parent->vision->obstacleLayer = inUse ? MaskForNon_Detection : MaskForDetection;

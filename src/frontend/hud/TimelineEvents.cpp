@@ -1,6 +1,6 @@
 #include "frontend/hud/TimelineEvents.h"
 
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Lookpad.h"
 #include "engine/cinematics/CameraBrain.h"
@@ -25,8 +25,8 @@ void TimelineEvents::SetInTimeline(bool playing) {
     UiManager& hud = *UiManager::Instance;
     hud.IsInTimeline = playing;
     hud.Focus(playing);
-    GameManager::instance->controller->Owner().SetActive(!playing);
-    GameManager::instance->_FP_Lookpad->Owner().SetActive(!playing);
+    GameFlow::instance->controller->Owner().SetActive(!playing);
+    GameFlow::instance->_FP_Lookpad->Owner().SetActive(!playing);
     for (const Ref<Object>& camera : GameplayHnadler::instance->Cameras_All) camera->SetActive(!playing);
     GameplayHnadler::instance->Brain->Owner().SetActive(playing);
     (playing ? OnEnableEvents : OnDisableEvents).Invoke();

@@ -2,7 +2,7 @@
 
 #include "characters/framework/AI_Vision.h"
 #include "characters/others/Zavaru.h"
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/player/Hud.h"
 #include "core/services/SharedAudio.h"
 #include "core/services/TolvHaptics.h"
@@ -44,9 +44,7 @@ void UiManager::Describe(Type<UiManager>& type) {
     type.Field("ControlsGroup", &T::ControlsGroup)
         .Field("isFocused", &T::isFocused)
         .Field("focusingmine", &T::focusingmine);
-    type.Field("IsInTimeline", &T::IsInTimeline)
-        .Field("TimelineSkipButton", &T::TimelineSkipButton)
-        .Field("allowInMode", &T::allowInMode);
+    type.Field("IsInTimeline", &T::IsInTimeline).Field("TimelineSkipButton", &T::TimelineSkipButton);
     type.Field("PauseBtn", &T::PauseBtn).Field("PausePanel", &T::PausePanel).Field("FailedPanel", &T::FailedPanel);
     type.Field("CompletePanel", &T::CompletePanel)
         .Field("LoadingScreen", &T::LoadingScreen)
@@ -108,7 +106,6 @@ void UiManager::OnCreate() {
     requests.closePanels.Add(this, &UiManager::CloseRegister);
     requests.powerButtons.Add(this, &UiManager::EnableDisablePowerButns);
     requests.endPowers.Add(this, &UiManager::EndPowers);
-    Zavaru::OnEndingDoor().Add(this, &UiManager::ClearForEndingDoor);
     Zavaru::OnLedOut().Add(this, &UiManager::Complete);
 }
 
@@ -116,12 +113,6 @@ void UiManager::CloseRegister() {
     for (const Ref<Object>& panel : Register) {
         if (panel && panel->IsActive()) panel->SetActive(false);
     }
-}
-
-// The friend takes over: what belongs to the game leaves the screen.
-void UiManager::ClearForEndingDoor() {
-    if (GameManager::instance && GameManager::instance->TurnOffThings)
-        GameManager::instance->TurnOffThings->AllSkinsRendersOff();
 }
 
 void UiManager::OnStart() {
@@ -192,7 +183,7 @@ void UiManager::Revive() {
     SwitchVolumes(true);
     FailedPanel->SetActive(false);
     Time::SetScale(1);
-    GameManager::instance->Revive();
+    GameFlow::instance->Revive();
     Focus(false);
     Show(PauseBtn, true);
     RestoreLitter();

@@ -102,8 +102,6 @@ public:
     /// A punishment, an inspection or a menu holds the player.
     bool focusingmine = false;
     bool inPunishment = false, AllowSkipPunishment = false;
-    /// The free-walk mode is on.
-    bool allowInMode = false;
     bool using_Hint = false;
 
     Ref<Button> TimelineSkipButton;
@@ -129,7 +127,6 @@ private:
     void SwitchVolumes(bool on);
     void StopPlayWith(Object& panel);
     void CloseRegister();
-    void ClearForEndingDoor();
     void RestoreLitter();
     void OpenMenu(Object& menu);
     Sequence ShowSkipperLater(bool state);

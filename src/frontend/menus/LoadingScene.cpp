@@ -49,7 +49,7 @@ void LoadingScene::OnStart() {
 }
 
 void LoadingScene::SetRandomHint() {
-    const List<std::string> keys = Lines(kSpeakers[Random::Range(0, 2)]);
+    const List<std::string> keys = Lines(kSpeakers[Random::Range(0, static_cast<int>(std::size(kSpeakers)))]);
     if (!keys.empty()) translator->Show(*hintText, Random::Pick(keys));
 }
 

@@ -196,7 +196,7 @@ void Mainmenu::SetPref() { Prefs::SetInt(kTutorialKey, 1); }
 
 void Mainmenu::AddCash(Text& label) {
     AddStoredCoins(kCashForAd);
-    label.SetText(std::to_string(Prefs::GetInt("Coins")));
+    label.SetText(std::to_string(StoredCoins()));
 }
 
 void Mainmenu::MakeVolumeOff() {
@@ -230,7 +230,7 @@ void Mainmenu::CheckSliderValue() {
 }
 
 void Mainmenu::UpdateCoins() {
-    if (CashText) CashText->SetText(std::to_string(Prefs::GetInt("Coins")));
+    if (CashText) CashText->SetText(std::to_string(StoredCoins()));
 }
 
 void Mainmenu::OpenSettingPanel() { Setting_Panel->SetActive(!Setting_Panel->IsActiveSelf()); }

@@ -1,6 +1,6 @@
 #include "frontend/props/ViewObject.h"
 
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/interactions/TaskGuide.h"
 #include "core/localisation/Translator.h"
 #include "core/player/FP_Lookpad.h"

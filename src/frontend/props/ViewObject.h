@@ -5,7 +5,7 @@
 namespace tiptoe {
 
 class FP_Lookpad;
-class GameManager;
+class GameFlow;
 class Text;
 class Translator;
 
@@ -22,7 +22,7 @@ public:
 
     void ResetView();
     void UpdateMirrorState();
-    void ToggleInvertXAxis(bool toggle) { invertXAxis = toggle; }
+    void ToggleInvertXAxis(bool on) { invertXAxis = on; }
 
     /// The item's name, a phrase.
     std::string nameObject;
@@ -31,7 +31,7 @@ public:
     Ref<Text> nameObjectView;
     Ref<FP_Lookpad> lookPad;
     float settingsSensivity = 1;
-    Ref<GameManager> gameManager;
+    Ref<GameFlow> gameManager;
     Ref<Translator> translator;
     /// Its rotation in the world when it was made; every look begins there.
     Quat defaultRotation{1, 0, 0, 0};

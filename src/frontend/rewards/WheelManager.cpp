@@ -100,7 +100,7 @@ void WheelManager::OnCheckContent() {
 }
 
 void WheelManager::updateUItext() {
-    SetText(CoinText, fmt::format("$ {}", Prefs::GetInt("Coins")));
+    SetText(CoinText, fmt::format("$ {}", StoredCoins()));
     SetText(SpinAvailText, std::to_string(Spins()));
     SetText(BtnSpinAvailText, std::to_string(Spins()));
     for (const WheelItem& item : wheelItems) {

@@ -22,7 +22,6 @@ namespace {
 constexpr std::string_view kVuvi = "Vuvi";
 constexpr int kEscapeLine = 6, kHurryLine = 8;
 constexpr float kLookAtSpeed = 100;
-constexpr int kGhostLayer = 3, kPlayerLayer = 7;
 
 void Fade() {
     if (Ref<Fading> fading = Fading::Instance()) fading->DoFadingDo();
@@ -86,9 +85,10 @@ void VuviState::ResetVuvi() {
 
 void VuviState::TeleportFpControllerTo(Object& target) {
     Object& player = fP_Control->Owner();
-    player.SetLayer(kGhostLayer);
+    // A ghost while he is moved, so that the move runs into nothing on the way.
+    player.SetLayer(LayerNamed("Ghost"));
     player.SetPosition(target.Position());
-    player.SetLayer(kPlayerLayer);
+    player.SetLayer(LayerNamed("Player"));
 }
 
 void VuviState::StopStateCoroutine() {
@@ -126,9 +126,9 @@ Sequence VuviState::Discharge() {
     Fade();
 }
 
-void VuviState::ToggleInCage(bool toggle) {
-    inCage = toggle;
-    if (toggle && switchElectric->IsOpened()) {
+void VuviState::ToggleInCage(bool on) {
+    inCage = on;
+    if (on && switchElectric->IsOpened()) {
         health = 0;
         StartDischargeCoroutine();
         return;

@@ -28,8 +28,8 @@ public:
     void ResetVuvi();
     void ElectricDischarge();
     void YouLose();
-    void ToggleInCage(bool toggle);
-    void TogglePlayerInSaveZone(bool toggle) { isPlayerInSaveZone = toggle; }
+    void ToggleInCage(bool on);
+    void TogglePlayerInSaveZone(bool on) { isPlayerInSaveZone = on; }
     void SayPhraseHarryUp();
     void EndDefault() { End(panelDefaultEnd); }
     void EndAdele() { End(panelAdeleEnd); }

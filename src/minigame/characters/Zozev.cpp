@@ -124,8 +124,8 @@ void Zozev::SaveCurrentDestination() { currentAgentDestination = agent->Destinat
 
 void Zozev::LoadCurrentDestination() { agent->SetDestination(currentAgentDestination); }
 
-void Zozev::TogglePause(bool toggle) {
-    if (toggle) {
+void Zozev::TogglePause(bool on) {
+    if (on) {
         isZozevPaused = true;
         anim->SetFloat("Global Speed", 0);
         if (agent->IsEnabled()) SaveCurrentDestination();
@@ -191,9 +191,9 @@ void Zozev::MadeBigNoise() {
     NextState(std::make_shared<ZozevMoveToBigNoiseState>());
 }
 
-void Zozev::ToggleOpenMainDoor(bool toggle) {
+void Zozev::ToggleOpenMainDoor(bool on) {
     const bool home = IsIn<ZozevBasementState>();
-    if (!toggle) {
+    if (!on) {
         if (home) mainDoor->ForceClose();
         return;
     }
@@ -237,9 +237,9 @@ void Zozev::MainDoorOpened() {
     StartAgent();
 }
 
-void Zozev::ToggleCrouch(bool toggle) {
-    isCrouching = toggle;
-    const bool crouches = toggle && !isPlayerCatched;
+void Zozev::ToggleCrouch(bool on) {
+    isCrouching = on;
+    const bool crouches = on && !isPlayerCatched;
     anim->SetBool("Crouch", crouches);
     if (crouches) agent->speed = kCrouchSpeed;
 }

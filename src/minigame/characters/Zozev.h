@@ -46,13 +46,13 @@ public:
     void OnCheckContent() override;
 
     void ZozevReset();
-    void TogglePause(bool toggle);
+    void TogglePause(bool on);
     /// Frozen where he stands, as at the end of a game.
     void Stop();
     void MadeBigNoise();
-    void ToggleOpenMainDoor(bool toggle);
+    void ToggleOpenMainDoor(bool on);
     void MainDoorOpened();
-    void ToggleCrouch(bool toggle);
+    void ToggleCrouch(bool on);
     void CheckPlayerInCage();
     void ForceDetect();
     void SetIsNeedDeliveryBox() { isNeedDeliveryBox = true; }

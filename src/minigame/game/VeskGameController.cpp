@@ -35,11 +35,11 @@ void VeskPauseController::Describe(Type<VeskPauseController>& type) {
     type.Operation("TogglePauseVesk", &T::TogglePauseVesk);
 }
 
-void VeskPauseController::TogglePauseVesk(bool toggle) {
-    currentSpeedAnimation = toggle ? 0 : 1;
-    if (liftAnimation) toggle ? liftAnimation->Pause() : liftAnimation->UnPause();
+void VeskPauseController::TogglePauseVesk(bool on) {
+    currentSpeedAnimation = on ? 0 : 1;
+    if (liftAnimation) on ? liftAnimation->Pause() : liftAnimation->UnPause();
     for (const Ref<AudioSource>& source : audioSources) {
-        if (source) toggle ? source->Pause() : source->UnPause();
+        if (source) on ? source->Pause() : source->UnPause();
     }
 }
 
@@ -51,8 +51,8 @@ void VeskAudioManager::Describe(Type<VeskAudioManager>& type) {
         .Operation("ToggleMuteAllAudio", &T::ToggleMuteAllAudio);
 }
 
-void VeskAudioManager::ToggleAmbientAudio(bool toggle) {
-    if (windSource) toggle ? windSource->Play() : windSource->Stop();
+void VeskAudioManager::ToggleAmbientAudio(bool on) {
+    if (windSource) on ? windSource->Play() : windSource->Stop();
 }
 
 void VeskAudioManager::StopAllAudioDellay() {
@@ -61,9 +61,9 @@ void VeskAudioManager::StopAllAudioDellay() {
     }
 }
 
-void VeskAudioManager::ToggleMuteAllAudio(bool toggle) {
+void VeskAudioManager::ToggleMuteAllAudio(bool on) {
     for (const Ref<AudioSource>& source : veskSources) {
-        if (source) source->mute = toggle;
+        if (source) source->mute = on;
     }
 }
 

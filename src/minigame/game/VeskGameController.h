@@ -32,7 +32,7 @@ class VeskPauseController : public Component {
 public:
     static void Describe(Type<VeskPauseController>& type);
 
-    void TogglePauseVesk(bool toggle);
+    void TogglePauseVesk(bool on);
 
     List<Ref<AudioSource>> audioSources;
     Ref<Controller_Animation> liftAnimation;
@@ -45,11 +45,11 @@ class VeskAudioManager : public Component {
 public:
     static void Describe(Type<VeskAudioManager>& type);
 
-    void ToggleAmbientAudio(bool toggle);
+    void ToggleAmbientAudio(bool on);
     /// Stops them all a moment later, after the mute has silenced them.
     void StopAllAudio() { CallLater("StopAllAudioDellay", kStopDelay); }
     void StopAllAudioDellay();
-    void ToggleMuteAllAudio(bool toggle);
+    void ToggleMuteAllAudio(bool on);
 
     static constexpr float kStopDelay = 0.3f;
     Ref<AudioSource> windSource;

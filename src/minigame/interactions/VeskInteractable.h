@@ -14,7 +14,7 @@ public:
     InventoryBase* PlayerInventory() const override;
     bool TakesPlayer() const override { return _globalInteractable; }
 
-    void ToggleGlobalInteractable(bool toggle) { _globalInteractable = toggle; }
+    void ToggleGlobalInteractable(bool on) { _globalInteractable = on; }
     /// Back by force to its default state, and what Zozev expects with it.
     void ResetToDefaultState();
     void CheckingForEvidence() override;

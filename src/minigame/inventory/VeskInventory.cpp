@@ -1,6 +1,7 @@
 #include "minigame/inventory/VeskInventory.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Fault.h"
 #include "engine/scene/Prefabs.h"
 
 namespace tiptoe {
@@ -17,7 +18,8 @@ const Item* VeskItem::FindTemplate() const { return VeskItemDisplayManager::GetI
 Item* VeskItemDisplayManager::GetItem(const std::string& id) {
     const List<VeskItem*>& templates = PerRun<VeskItemTemplates>()._items;
     if (const auto found = std::ranges::find(templates, id, &Item::id); found != templates.end()) return *found;
-    Log::Error("There is no item template of the computer's game with the id '{}'", id);
+    Faults::Report("VeskItemDisplayManager",
+                   fmt::format("There is no item template of the computer's game with the id '{}'", id));
     return nullptr;
 }
 

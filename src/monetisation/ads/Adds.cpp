@@ -1,5 +1,6 @@
 #include "monetisation/ads/Adds.h"
 
+#include "engine/base/Fault.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Find.h"
@@ -74,7 +75,7 @@ std::optional<Adds::AdPrefKey> Adds::ReadNetworkWord(std::string_view word, std:
     const std::string lower = Lower(word);
     if (lower == "ironsource" || lower == "is") return AdPrefKey::IronSource;
     if (lower == "max" || lower == "applovin") return AdPrefKey::Max;
-    if (!lower.empty()) Log::Error("{}", unknownError);
+    if (!lower.empty()) Faults::Report("Adds", fmt::format("{}: \"{}\"", unknownError, word));
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Content.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/describe/Node.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 
@@ -66,19 +67,22 @@ AdsSettings Load() {
     }
     std::string problem;
     AdsSettings settings = AdsSettings::Parse(*file.text, problem);
-    if (!problem.empty()) Log::Error("The ad configuration {} is broken: {}", file.Origin(), problem);
+    if (!problem.empty()) ReportMistake(file.Where(), fmt::format("the ad configuration is broken: {}", problem));
     return settings;
 }
 
 }  // namespace
 
+Source ConfigurationFile::Where() const { return {std::make_shared<const std::string>(path), 1}; }
+
 ConfigurationFile ConfigurationFile::Read(std::string_view name) {
     std::error_code error;
-    ConfigurationFile file{ReadRegularFile(DataFolder::Path() / name, error, kMostBytes), true};
+    const std::filesystem::path own = DataFolder::Path() / name;
+    ConfigurationFile file{ReadRegularFile(own, error, kMostBytes), true, own.string()};
     if (error == std::errc::file_too_large) {
         Log::Error("The {} of the data folder is larger than {} KB and is not read", name, kMostBytes >> 10);
     }
-    if (!file.text) file = {Content::ReadFile(name), false};
+    if (!file.text) file = {Content::ReadFile(name), false, "content/" + std::string(name)};
     return file;
 }
 

@@ -73,6 +73,8 @@ struct AdsSettings {
     static void Silence(const std::filesystem::path& dataFolder);
 };
 
+struct Source;
+
 /// A configuration file of the game's services: the data folder's own copy where there is one, which only a regular
 /// file can be, else the one the game ships with.
 struct ConfigurationFile {
@@ -81,10 +83,11 @@ struct ConfigurationFile {
 
     std::optional<std::string> text;
     bool isOwn = false;
+    /// Where it came from, for a report of what is wrong with it.
+    std::string path;
 
     static ConfigurationFile Read(std::string_view name);
-    /// Where it came from, for a report of what is wrong with it.
-    std::string_view Origin() const { return isOwn ? "of the data folder" : "of the game"; }
+    Source Where() const;
 };
 
 }  // namespace tiptoe

@@ -1,6 +1,6 @@
 #include "monetisation/placement/AdPlaceholders.h"
 
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "engine/scene/Find.h"
 
 namespace tiptoe {
@@ -39,6 +39,6 @@ void RewardedAds::Describe(Type<RewardedAds>& type) {
     WithoutEffect(type, {"SetupLoader", "RequestRewardedAd", "HandleAdDismissed"});
 }
 
-void RewardedAds::InitializeGameManager() { gameManager = Find<GameManager>(); }
+void RewardedAds::InitializeGameManager() { gameManager = Find<GameFlow>(); }
 
 }  // namespace tiptoe

@@ -6,7 +6,7 @@
 
 namespace tiptoe {
 
-class GameManager;
+class GameFlow;
 
 class BannerAds : public Component {
 public:
@@ -38,7 +38,7 @@ public:
     static void ShowRewardedAd(const std::function<void()>& onReward) { onReward(); }
 
 private:
-    Ref<GameManager> gameManager;
+    Ref<GameFlow> gameManager;
 };
 
 /// These two only mark their objects.

@@ -43,7 +43,7 @@ void HideBannerHandler::Describe(Type<HideBannerHandler>& type) {
     type.Field("bannerContainers", &T::bannerContainers);
     type.Field("TutorialBanner", &T::TutorialBanner).Field("TutorialConfirm", &T::TutorialConfirm);
     type.Field("IsRewardedTimer", &T::IsRewardedTimer).Field("m_Width", &T::m_Width).Field("m_Height", &T::m_Height);
-    type.Field("waitTime", &T::waitTime).Field("refNo", &T::refNo).Field("count", &T::count);
+    type.Field("waitTime", &T::waitTime).Field("refNo", &T::refNo).Field("bannerIndex", &T::bannerIndex);
     type.Field("ScreenDensityMultiplier", &T::ScreenDensityMultiplier).Field("isTutorial", &T::isTutorial);
     type.Operation("ShowTutorial", &T::ShowTutorial).Operation("TutorialComplete", &T::TutorialComplete);
     type.Operation("HideBannerBtn", &T::HideBannerBtn).Operation("HideBanner", &T::HideBanner);
@@ -71,9 +71,10 @@ void HideBannerHandler::HideEveryButton() {
 void HideBannerHandler::ShowBannerHideBtn(float, float width, float height, bool IsLevelPlay, std::string id,
                                           bool IsDualBanner) {
     if (!Offered()) return HideEveryButton();
-    count = !IsLevelPlay && id != AddIds::Get().AppLovinBannerId ? 1 : 0;
-    BannerPrompts* entry = Entry(count);
-    if (!entry || !entry->BtnContainer) return Log::Warning("There is no place for the button of banner {}", count);
+    bannerIndex = !IsLevelPlay && id != AddIds::Get().AppLovinBannerId ? 1 : 0;
+    BannerPrompts* entry = Entry(bannerIndex);
+    if (!entry || !entry->BtnContainer)
+        return Log::Warning("There is no place for the button of banner {}", bannerIndex);
 
     const float multiplier = isTutorial ? 1 : ScreenDensityMultiplier;
     if (!isTutorial && Adds::Instance->Banner != Adds::BannerType::TopBanner) {
@@ -85,14 +86,14 @@ void HideBannerHandler::ShowBannerHideBtn(float, float width, float height, bool
     if (!IsDualBanner || IsLevelPlay) {
         Anchor(container, Align::Top);
         if (ToturialBannerImage) Anchor(*ToturialBannerImage, Align::Top);
-    } else if (count == 0) {
+    } else if (bannerIndex == 0) {
         Anchor(container, Align::TopLeft);
     }
     Log::Info("Width :{}  Height :{}", m_Width, m_Height);
     container.SetSize(Vec2(m_Width, m_Height));
     container.Owner().SetActive(true);
     if (HideBannerBtnController* button = container.Owner().GetInChildren<HideBannerBtnController>(true)) {
-        button->RefNo = count;
+        button->RefNo = bannerIndex;
         entry->IsLevelPlayBanner = IsLevelPlay;
         entry->bannerId = std::move(id);
         entry->IsSet = true;

@@ -61,7 +61,8 @@ private:
     bool IsRewardedTimer = false;
     float m_Width = 0, m_Height = 0;
     std::string BannerId;
-    int count = 0;
+    /// The banner that the button is placed over, as its place in bannerContainers.
+    int bannerIndex = 0;
     /// Canvas units for each unit of a banner's size outside the tutorial: our banners are laid out in canvas units.
     float ScreenDensityMultiplier = 3;
     SequenceSlot reshow;

@@ -7,6 +7,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/TweenPlayer.h"
+#include "engine/base/Fault.h"
 #include "engine/cinematics/VideoPlayer.h"
 #include "engine/math/Random.h"
 #include "engine/net/WebRequest.h"
@@ -334,7 +335,7 @@ void CrossPromoController::ShowCommon(const AppItem& entry) {
 
 Asset<Sprite> CrossPromoController::GetAppIcon() {
     Asset<Sprite> icon = Assets::Load<Sprite>(kAppIcon);
-    if (!icon) Log::Error("Icon not found at path: {}", kAppIcon);
+    if (!icon) Faults::Report("CrossPromoController", fmt::format("Icon not found at path: {}", kAppIcon));
     return icon;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/describe/Node.h"
 #include "monetisation/ads/AdsSettings.h"
 
 namespace tiptoe {
@@ -48,7 +49,8 @@ PromoSettings Load() {
     if (!file.text) return {};
     std::string problem;
     PromoSettings settings = PromoSettings::Parse(*file.text, problem);
-    if (!problem.empty()) Log::Error("The promotion configuration {} is broken: {}", file.Origin(), problem);
+    if (!problem.empty())
+        ReportMistake(file.Where(), fmt::format("the promotion configuration is broken: {}", problem));
     return settings;
 }
 

@@ -11,7 +11,7 @@ public:
     static inline Ref<SessionManager> Instance;
 
     void OnCreate() override;
-    void ToggleNeedSkipMenu(bool toggle) { needSkipMenu = toggle; }
+    void ToggleNeedSkipMenu(bool on) { needSkipMenu = on; }
 
     /// The scene that the last restart came from.
     std::string currentRestartLevel;

@@ -28,7 +28,7 @@ public:
 
     /// "House", "Street" or "UnderWaterOff".
     void SetAudioData(std::string_view /*name*/) {}
-    void SetEnableEffects(bool /*toggle*/) {}
+    void SetEnableEffects(bool /*on*/) {}
     /// Lasts one frame.
     Sequence SetFloatSmoothly(std::string exposedParameter, float startValue, float targetValue, float changeSpeed);
 

@@ -57,10 +57,10 @@ void UnderWaterEffect::Describe(Type<UnderWaterEffect>& type) {
     type.Operation("ToggleUnderWaterEffect", &T::ToggleUnderWaterEffect).Operation("ToggleSnow", &T::ToggleSnow);
 }
 
-void UnderWaterEffect::ToggleUnderWaterEffect(bool toggle) {
-    const bool wasUnderWater = std::exchange(isUnderWater, toggle);
-    ToggleSnow(!toggle);
-    if (!toggle) {
+void UnderWaterEffect::ToggleUnderWaterEffect(bool on) {
+    const bool wasUnderWater = std::exchange(isUnderWater, on);
+    ToggleSnow(!on);
+    if (!on) {
         if (wasUnderWater) SetFog(defaultFogColor, defaultStartFog, defaultEndFog);
         return;
     }

@@ -52,7 +52,7 @@ class UnderWaterEffect : public Component {
 public:
     static void Describe(Type<UnderWaterEffect>& type);
 
-    void ToggleUnderWaterEffect(bool toggle);
+    void ToggleUnderWaterEffect(bool on);
     void ToggleSnow(bool isEnabled);
 
 private:

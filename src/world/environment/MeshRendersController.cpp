@@ -37,17 +37,17 @@ void MeshRendersController::OnDisable() {
     if (doorAnim) doorAnim->OnCloseEnd.RemoveAll(this);
 }
 
-void MeshRendersController::ForceEnableMeshRender(bool toggle) {
-    for (const auto& renderer : meshRenders) renderer->SetEnabled(toggle);
+void MeshRendersController::ForceEnableMeshRender(bool on) {
+    for (const auto& renderer : meshRenders) renderer->SetEnabled(on);
 }
 
-void MeshRendersController::SetIsPlayerInside(bool toggle) {
-    isPlayerInside = toggle;
-    if (toggle) ForceEnableMeshRender(true);
+void MeshRendersController::SetIsPlayerInside(bool on) {
+    isPlayerInside = on;
+    if (on) ForceEnableMeshRender(true);
 }
 
-void MeshRendersController::SetCanSeePlayer(bool toggle) {
-    canSeePlayer = toggle;
+void MeshRendersController::SetCanSeePlayer(bool on) {
+    canSeePlayer = on;
     UpdateStateMeshRender();
 }
 
@@ -56,9 +56,9 @@ void MeshRendersController::UpdateStateMeshRender() {
     ForceEnableMeshRender(canSeePlayer && (!PlayerState::Instance()->isPlayerAtHome || door->IsOpened()));
 }
 
-void MeshRendersController::SecondDoorForce(bool toggle) {
+void MeshRendersController::SecondDoorForce(bool on) {
     const std::string& place = Ref<Dad>(Dad::Instance())->currentPlacePlayer;
-    if (place == "Bedroom" || place == "BedroomCloset") ForceEnableMeshRender(toggle);
+    if (place == "Bedroom" || place == "BedroomCloset") ForceEnableMeshRender(on);
 }
 
 void MeshRendersController::findMeshRender() {

@@ -19,13 +19,13 @@ public:
     void OnStart() override;
     void OnDisable() override;
 
-    void ForceEnableMeshRender(bool toggle);
+    void ForceEnableMeshRender(bool on);
     /// Leaving hides nothing until the next update of the state.
-    void SetIsPlayerInside(bool toggle);
-    void SetCanSeePlayer(bool toggle);
+    void SetIsPlayerInside(bool on);
+    void SetCanSeePlayer(bool on);
     void UpdateStateMeshRender();
     /// For a room that is also seen from the Bedroom.
-    void SecondDoorForce(bool toggle);
+    void SecondDoorForce(bool on);
     /// Takes every renderer below this object.
     void findMeshRender();
 

@@ -22,17 +22,17 @@ void CameraMirror::UpdateState() {
     if (InstanceManagerMirror::Instance) ToggleMirrorX(InstanceManagerMirror::IsOn());
 }
 
-void CameraMirror::ToggleMirrorX(bool toggle) {
-    mirrorX = toggle;
-    MirrorCameraX(toggle);
-    MirrorAudioListenerX(toggle);
+void CameraMirror::ToggleMirrorX(bool on) {
+    mirrorX = on;
+    MirrorCameraX(on);
+    MirrorAudioListenerX(on);
 }
 
-void CameraMirror::MirrorCameraX(bool toggle) { targetCamera->mirrored = toggle; }
+void CameraMirror::MirrorCameraX(bool on) { targetCamera->mirrored = on; }
 
-void CameraMirror::MirrorAudioListenerX(bool toggle) {
+void CameraMirror::MirrorAudioListenerX(bool on) {
     const Vec3 angles = audioListenerTransform->LocalEuler();
-    audioListenerTransform->SetLocalEuler({angles.x, toggle ? 180 : 0, angles.z});
+    audioListenerTransform->SetLocalEuler({angles.x, on ? 180 : 0, angles.z});
 }
 
 void SwitchMirror::Describe(Type<SwitchMirror>& type) { type.Operation("Switch", &SwitchMirror::Switch); }
@@ -49,6 +49,6 @@ void InvertCullingOnStart::OnStart() {
     if (InstanceManagerMirror::Instance) ToggleCulling(InstanceManagerMirror::IsOn());
 }
 
-void InvertCullingOnStart::ToggleCulling(bool toggle) { RenderSettings::Current().invertCulling = toggle; }
+void InvertCullingOnStart::ToggleCulling(bool on) { RenderSettings::Current().invertCulling = on; }
 
 }  // namespace tiptoe

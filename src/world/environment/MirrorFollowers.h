@@ -15,9 +15,9 @@ public:
     void OnDisable() override;
 
     void UpdateState();
-    void ToggleMirrorX(bool toggle);
-    void MirrorCameraX(bool toggle);
-    void MirrorAudioListenerX(bool toggle);
+    void ToggleMirrorX(bool on);
+    void MirrorCameraX(bool on);
+    void MirrorAudioListenerX(bool on);
 
 private:
     Ref<Camera> targetCamera;
@@ -39,7 +39,7 @@ public:
     static void Describe(Type<InvertCullingOnStart>& type);
 
     void OnStart() override;
-    void ToggleCulling(bool toggle);
+    void ToggleCulling(bool on);
 };
 
 }  // namespace tiptoe

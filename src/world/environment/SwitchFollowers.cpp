@@ -87,13 +87,13 @@ void MirrorSwitch::Describe(Type<MirrorSwitch>& type) {
     type.Operation("ToggleSwitchLightState", &T::ToggleSwitchLightState).Operation("ToggleNight", &T::ToggleNight);
 }
 
-void MirrorSwitch::ToggleSwitchLightState(bool toggle) {
-    isLightOn = toggle;
+void MirrorSwitch::ToggleSwitchLightState(bool on) {
+    isLightOn = on;
     UpdateMaterial();
 }
 
-void MirrorSwitch::ToggleNight(bool toggle) {
-    isNight = toggle;
+void MirrorSwitch::ToggleNight(bool on) {
+    isNight = on;
     UpdateMaterial();
 }
 

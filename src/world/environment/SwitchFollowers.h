@@ -100,8 +100,8 @@ public:
     static void Describe(Type<MirrorSwitch>& type);
     void OnStart() override { UpdateMaterial(); }
 
-    void ToggleSwitchLightState(bool toggle);
-    void ToggleNight(bool toggle);
+    void ToggleSwitchLightState(bool on);
+    void ToggleNight(bool on);
 
 private:
     void UpdateMaterial();

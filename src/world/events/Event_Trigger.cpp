@@ -1,9 +1,9 @@
 #include "world/events/Event_Trigger.h"
 
+#include "core/gameflow/FP_Mode.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Prefs.h"
-#include "frontend/hud/UiManager.h"
 
 namespace tiptoe {
 
@@ -42,7 +42,7 @@ bool Event_Trigger::IsTarget(const Object& visitor, bool hiddenCounts) const {
 }
 
 bool Event_Trigger::IsFreeWalker(const Object& visitor) const {
-    return allowInMode && UiManager::Instance && UiManager::Instance->allowInMode && visitor.HasTag("Untagged");
+    return allowInMode && FP_Mode::IsFreeWalking() && visitor.HasTag("Untagged");
 }
 
 void Event_Trigger::ScheduleEnter() {

@@ -79,7 +79,7 @@ public:
 
     void OnStart() override;
     void StartEvent();
-    void SetInvoked(bool toggle) { invoked = toggle; }
+    void SetInvoked(bool on) { invoked = on; }
 
 private:
     Ref<FP_Body> fP_Body;

@@ -30,9 +30,9 @@ void DetectObjectEvent::OnUpdate() {
     if (!invoked) CallLater("Event", timer);
 }
 
-void DetectObjectEvent::SetInvoked(bool toggle) {
-    invoked = toggle;
-    SetEnabled(!toggle);
+void DetectObjectEvent::SetInvoked(bool on) {
+    invoked = on;
+    SetEnabled(!on);
 }
 
 void TakeItClick::Describe(Type<TakeItClick>& type) { type.Field("onClick", &TakeItClick::onClick); }

@@ -34,8 +34,8 @@ public:
 
     void OnUpdate() override;
     void ResetTimer() { CancelCall("Event"); }
-    void SetInvoked(bool toggle);
-    void ToggleIsActive(bool toggle) { isActive = toggle; }
+    void SetInvoked(bool on);
+    void ToggleIsActive(bool on) { isActive = on; }
 
 private:
     float timer = 5;

@@ -50,7 +50,7 @@ public:
     static void Describe(Type<Event_Timer>& type);
 
     void ResetTimer() { CancelCall("Event"); }
-    void SetInvoked(bool toggle) { invoked = toggle; }
+    void SetInvoked(bool on) { invoked = on; }
 
 private:
     void BeginWait() override { CallLater("Event", timer); }

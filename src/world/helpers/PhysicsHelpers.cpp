@@ -64,8 +64,8 @@ void SetIsTriggerIsKinematic::Describe(Type<SetIsTriggerIsKinematic>& type) {
     type.Operation("SetDisableTrigger", &T::SetDisableTrigger).Operation("ResetTimer", &T::ResetTimer);
 }
 
-void SetIsTriggerIsKinematic::ToggleIsTriggerIsKinematic(bool toggle) {
-    if (toggle) {
+void SetIsTriggerIsKinematic::ToggleIsTriggerIsKinematic(bool on) {
+    if (on) {
         CallLater("SetEnableIsTriggerIsKinematic", timer);
     } else {
         SetDisableTrigger();

@@ -50,7 +50,7 @@ class SetIsTriggerIsKinematic : public Component {
 public:
     static void Describe(Type<SetIsTriggerIsKinematic>& type);
 
-    void ToggleIsTriggerIsKinematic(bool toggle);
+    void ToggleIsTriggerIsKinematic(bool on);
     void SetEnableIsTriggerIsKinematic();
     void SetDisableTrigger();
     void ResetTimer();

@@ -67,8 +67,8 @@ void ObjectController::OnStart() {
     if (DisableOnStart) ToggleObjects(false);
 }
 
-void ObjectController::ToggleObjects(bool toggle) {
-    for (const Ref<Object>& object : objectsToToggle) object->SetActive(toggle);
+void ObjectController::ToggleObjects(bool on) {
+    for (const Ref<Object>& object : objectsToToggle) object->SetActive(on);
 }
 
 }  // namespace tiptoe

@@ -63,7 +63,7 @@ public:
     static void Describe(Type<ObjectController>& type);
 
     void OnStart() override;
-    void ToggleObjects(bool toggle);
+    void ToggleObjects(bool on);
 
 private:
     List<Ref<Object>> objectsToToggle;

@@ -1,7 +1,7 @@
 #include "world/props/Computer.h"
 
 #include "core/console/Terminal.h"
-#include "core/gameflow/GameManager.h"
+#include "core/gameflow/GameFlow.h"
 #include "core/interactions/Interactable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -50,8 +50,8 @@ void Computer::Describe(Type<Computer>& type) {
     type.Operation("StopComputerCoroutine", &T::StopComputerCoroutine).Operation("MadeBigNoise", &T::MadeBigNoise);
 }
 
-void Computer::TogglePowerComputer(bool toggle) {
-    if (toggle) {
+void Computer::TogglePowerComputer(bool on) {
+    if (on) {
         computerCoroutine.Restart(*this, Boot());
         monitorEvidence->ForceOpen();
         if (fanController) fanController->Set_Default_Volume();
@@ -97,11 +97,11 @@ void Computer::ShowScreens(bool on) {
     if (screenHome) screenHome->SetEnabled(on && isLogined);
 }
 
-void Computer::ToggleOpenUIComputer(bool toggle) {
-    GameManager* game = GameManager::instance.Get();
+void Computer::ToggleOpenUIComputer(bool open) {
+    GameFlow* game = GameFlow::instance.Get();
     if (game && game->isOpenViewObj) return;
-    if (toggle == computerUI->IsActiveSelf()) return;
-    if (toggle) {
+    if (open == computerUI->IsActiveSelf()) return;
+    if (open) {
         if (game) game->OpenUIPanel();
         computerUI->SetActive(true);
     } else {
@@ -112,16 +112,16 @@ void Computer::ToggleOpenUIComputer(bool toggle) {
     }
 }
 
-void Computer::ToggleLoginComputer(bool toggle) {
-    isLogined = toggle;
-    SetActive(panelLoginUI, !toggle);
-    SetActive(panelHomeUI, toggle);
+void Computer::ToggleLoginComputer(bool on) {
+    isLogined = on;
+    SetActive(panelLoginUI, !on);
+    SetActive(panelHomeUI, on);
     ShowScreens(true);
 }
 
-void Computer::ToggleSleepComputer(bool toggle) {
+void Computer::ToggleSleepComputer(bool on) {
     if (!isLoaded) return;
-    if (toggle) {
+    if (on) {
         ToggleOpenUIComputer(false);
         if (menuStart) menuStart->ForceClose();
         monitorEvidence->ForceClose();
@@ -136,10 +136,10 @@ void Computer::ToggleSleepComputer(bool toggle) {
     monitorEvidence->ForceOpen();
 }
 
-void Computer::ToggleMusic(bool toggle) {
-    SetActive(buttonPlayMusicUI, !toggle);
-    SetActive(buttonPauseMusicUI, toggle);
-    if (toggle) {
+void Computer::ToggleMusic(bool on) {
+    SetActive(buttonPlayMusicUI, !on);
+    SetActive(buttonPauseMusicUI, on);
+    if (on) {
         if (sourceSpeekers->PlaybackTime() > 0) {
             sourceSpeekers->UnPause();
         } else {

@@ -8,7 +8,6 @@ namespace tiptoe {
 class AudioSource;
 class CodeLock;
 class Collider;
-class GameManager;
 class Interactable;
 class MeshRenderer;
 class Source_Controller;
@@ -33,11 +32,11 @@ public:
 
     static void Describe(Type<Computer>& type);
 
-    void TogglePowerComputer(bool toggle);
-    void ToggleOpenUIComputer(bool toggle);
-    void ToggleLoginComputer(bool toggle);
-    void ToggleSleepComputer(bool toggle);
-    void ToggleMusic(bool toggle);
+    void TogglePowerComputer(bool on);
+    void ToggleOpenUIComputer(bool open);
+    void ToggleLoginComputer(bool on);
+    void ToggleSleepComputer(bool on);
+    void ToggleMusic(bool on);
     void StopComputerCoroutine();
     void MadeBigNoise();
 

@@ -93,7 +93,7 @@ void TextBookController::Describe(Type<TextBookController>& type) {
     type.Operation("ToggleSkinnedMeshRenderer", &T::ToggleSkinnedMeshRenderer);
 }
 
-void TextBookController::SetOpenParameter(bool toggle) { Owner().Require<Animator>().SetBool("Open", toggle); }
+void TextBookController::SetOpenParameter(bool on) { Owner().Require<Animator>().SetBool("Open", on); }
 
 void TextBookController::ToggleSkinnedMeshRenderer(int toggle) { skinnedMeshRenderer->SetEnabled(toggle == 1); }
 

@@ -31,8 +31,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnLeftTrigger(bool toggle) { Report(isInLeftTrigger = toggle); }
-    void OnRightTrigger(bool toggle) { Report(isInRightTrigger = toggle); }
+    void OnLeftTrigger(bool on) { Report(isInLeftTrigger = on); }
+    void OnRightTrigger(bool on) { Report(isInRightTrigger = on); }
 
 private:
     void Follow(Interactable& curtain, Ref<Object> volume);
@@ -64,7 +64,7 @@ class TextBookController : public Component {
 public:
     static void Describe(Type<TextBookController>& type);
 
-    void SetOpenParameter(bool toggle);
+    void SetOpenParameter(bool on);
     void ToggleSkinnedMeshRenderer(int toggle);
 
 private:

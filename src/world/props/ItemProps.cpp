@@ -18,8 +18,8 @@ void MeatinMicrowave::Describe(Type<MeatinMicrowave>& type) {
     type.Operation("ToggleActive", &T::ToggleActive).Operation("ToggleSetActiveMeat", &T::ToggleSetActiveMeat);
 }
 
-void MeatinMicrowave::ToggleSetActiveMeat(bool toggle) {
-    if (active) meat->SetActive(toggle);
+void MeatinMicrowave::ToggleSetActiveMeat(bool on) {
+    if (active) meat->SetActive(on);
 }
 
 void UpdateStateItemAfterTake::OnCreate() {

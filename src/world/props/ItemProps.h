@@ -14,8 +14,8 @@ class MeatinMicrowave : public Component {
 public:
     static void Describe(Type<MeatinMicrowave>& type);
 
-    void ToggleActive(bool toggle) { active = toggle; }
-    void ToggleSetActiveMeat(bool toggle);
+    void ToggleActive(bool on) { active = on; }
+    void ToggleSetActiveMeat(bool on);
 
 private:
     Ref<Object> meat;

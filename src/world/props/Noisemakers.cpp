@@ -100,13 +100,13 @@ void RadioController::ActivateBatteryKey(int index) {
     UpdateState();
 }
 
-void RadioController::RadioActivate(bool toggle) {
-    isRadioActivated = toggle;
+void RadioController::RadioActivate(bool on) {
+    isRadioActivated = on;
     UpdateState();
 }
 
-void RadioController::MeshRenderersToggle(bool toggle) {
-    for (const Ref<MeshRenderer>& renderer : meshRenderers) renderer->SetEnabled(toggle);
+void RadioController::MeshRenderersToggle(bool on) {
+    for (const Ref<MeshRenderer>& renderer : meshRenderers) renderer->SetEnabled(on);
 }
 
 void RadioController::MadeBigNoise() {

@@ -44,8 +44,8 @@ public:
 
     /// Puts in battery 1, 2 or 3.
     void ActivateBatteryKey(int index);
-    void RadioActivate(bool toggle);
-    void MeshRenderersToggle(bool toggle);
+    void RadioActivate(bool on);
+    void MeshRenderersToggle(bool on);
     void MadeBigNoise();
 
 private:

@@ -32,8 +32,8 @@ void WallClock::OnUpdate() {
     UpdateDisplay();
 }
 
-void WallClock::ToggleClockFace(bool toggle) {
-    for (const auto& digit : {hourSprite1, hourSprite2, minuteSprite1, minuteSprite2}) digit->SetEnabled(toggle);
+void WallClock::ToggleClockFace(bool on) {
+    for (const auto& digit : {hourSprite1, hourSprite2, minuteSprite1, minuteSprite2}) digit->SetEnabled(on);
 }
 
 void WallClock::SetHours(int hour) {

@@ -15,7 +15,7 @@ public:
     void OnStart() override { UpdateDisplay(); }
     void OnUpdate() override;
 
-    void ToggleClockFace(bool toggle);
+    void ToggleClockFace(bool on);
     // A value outside the dial wraps round.
     void SetHours(int hour);
     void SetMinutes(int minute);

@@ -162,6 +162,7 @@ TEST(Scenes, LoadAtTheEndOfTheFrameAndKeepPersistentObjects) {
     EXPECT_FALSE(FindObject("C"));
     EXPECT_TRUE(FindObject("B"));
     EXPECT_TRUE(run.Logged("no scene \"Nowhere\""));
+    EXPECT_EQ(run.TakeFaults(), 1);
 }
 
 TEST(Scenes, ABackgroundLoadWaitsForActivation) {

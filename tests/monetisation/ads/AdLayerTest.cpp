@@ -61,7 +61,16 @@ TEST(AdLayer, AConfigurationInTheDataFolderIsReadOnlyFromARegularFile) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_FALSE(file.isOwn);
     EXPECT_EQ(file.text, Content::ReadFile(AdsSettings::kFile));
-    EXPECT_EQ(file.Origin(), "of the game");
+    EXPECT_EQ(file.path, "content/" + std::string(AdsSettings::kFile));
+}
+
+TEST(AdLayer, ABrokenConfigurationCountsAsAMistakeOfItsFile) {
+    TestRun run;
+    const std::filesystem::path own = run.DataFolder() / AdsSettings::kFile;
+    std::ofstream(own) << R"({"Disable_Ads": )";
+    AdsSettings::Get();
+    EXPECT_TRUE(run.Logged(own.string() + ":1: the ad configuration is broken"));
+    EXPECT_EQ(run.TakeFaults(), 1);
 }
 
 TEST(AdLayer, TheKeyTableFindsAnAccountByItsNameOrItsKeyAndNothingElse) {

@@ -36,6 +36,7 @@ TEST(Adds, TheRemoteTextsReadAsTheirWordsSayAndNothingElse) {
     adds.SetPreference("elsewhere");
     EXPECT_EQ(adds.PrefKey, Adds::AdPrefKey::IronSource);
     EXPECT_TRUE(ads.run.Logged("NO AD PREF KEY FOUND"));
+    EXPECT_EQ(ads.run.TakeFaults(), 1);
 }
 
 TEST(Adds, TheImpressionLimitSendsRetentionOnceAndHoldsTheFiftyPercentModeInLaterRuns) {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/base/Fault.h"
 #include "engine/base/Log.h"
 
 namespace tiptoe {
@@ -28,7 +29,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
     if (!compiled) {
         Message message{};
         glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
-        Log::Error("A shader does not compile: {}", message.data());
+        Faults::Report("compiling a shader", message.data());
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -55,7 +56,7 @@ void Shader::Link() {
     if (linked) return;
     Message message{};
     glGetProgramInfoLog(name, message.size(), nullptr, message.data());
-    Log::Error("A shader does not link: {}", message.data());
+    Faults::Report("linking a shader", message.data());
 }
 
 int Shader::Location(const char* name) {

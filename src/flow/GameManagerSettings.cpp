@@ -1,6 +1,6 @@
 // The game manager's side of the stored settings: touch controls, volumes and sensitivity.
 
-#include "core/gameflow/GameManager.h"
+#include "flow/GameManager.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 // The game manager's modes that freeze the player: the pause, full-screen panels and the inspection view.
 
-#include "core/gameflow/GameManager.h"
 #include "core/interactions/InteractionRaycaster.h"
 #include "core/player/FP_Control.h"
 #include "core/player/FP_Lookpad.h"
@@ -8,6 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Cursor.h"
 #include "engine/ui/Canvas.h"
+#include "flow/GameManager.h"
 
 namespace tiptoe {
 

@@ -1,4 +1,4 @@
-#include "core/gameflow/GameManager.h"
+#include "flow/GameManager.h"
 #include "characters/dad/Dad.h"
 #include "characters/framework/PlayerState.h"
 #include "characters/mom/Mom.h"
@@ -26,6 +26,7 @@
 #include "frontend/guide/HintForEasyMode.h"
 #include "frontend/guide/HintManagerV2.h"
 #include "frontend/hud/UiManager.h"
+#include "frontend/props/SceneProps.h"
 #include "monetisation/services/SessionManager.h"
 #include "world/audio/MixerAudio.h"
 #include "world/audio/MusicManager.h"
@@ -71,7 +72,15 @@ void GameManager::Describe(Type<GameManager>& type) {
 }
 
 void GameManager::OnCreate() {
-    if (!instance) instance = this;
+    if (instance) return;
+    instance = this;
+    GameFlow::instance = this;
+    Zavaru::OnEndingDoor().Add(this, &GameManager::ClearForEndingDoor);
+}
+
+// The friend takes over: what belongs to the game leaves the screen.
+void GameManager::ClearForEndingDoor() {
+    if (TurnOffThings) TurnOffThings->AllSkinsRendersOff();
 }
 
 void GameManager::OnStart() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/gameflow/GameFlow.h"
 
 namespace tiptoe {
 
@@ -17,8 +17,6 @@ class Dog;
 class EventMaganger;
 class EventPractice;
 class Fishman;
-class FP_Control;
-class FP_Lookpad;
 class FP_Mode;
 class GameTimer;
 class HintManagerV2;
@@ -38,8 +36,9 @@ class Translator;
 class Zavaru;
 
 /// Runs a game in the house: its start, the settings, the modes that freeze the player, the endings and the revival.
-/// Each of these has a source file of its own.
-class GameManager : public Component {
+/// Each of these has a source file of its own. It stands above every other folder of the game, so that it may reach
+/// the characters, the HUD, the music and the ads; the code below it knows it as a `GameFlow`.
+class GameManager final : public GameFlow {
 public:
     static void Describe(Type<GameManager>& type);
     /// The first created.
@@ -75,17 +74,15 @@ public:
     void AdsPauseGame() { HoldForAds(true); }
     void AdsResumeGame() { HoldForAds(false); }
     /// For a panel that fills the screen while the house lives on.
-    void OpenUIPanel();
-    void CloseUIPanel();
+    void OpenUIPanel() override;
+    void CloseUIPanel() override;
     void OpenViewObject() { SetViewingObject(true); }
     void CloseViewObject();
     void DeadScreen();
 
     // Endings.
-    /// After "Cheat" only "Belt" and "Drowned" are taken.
-    void SetCurrentEndingName(std::string_view name);
-    /// Shows the named ending and, outside Practice, records it.
-    void OpenEndingUI();
+    void SetCurrentEndingName(std::string_view name) override;
+    void OpenEndingUI() override;
     // These three are refused while a parent holds the player.
     /// The friend takes over, and runs off on the named side of the plot.
     void StartDoorEnding(std::string_view nameEnding);
@@ -93,29 +90,12 @@ public:
     void StartRoofEnding();
     /// Only with a parent at his heels and the gate all but shut.
     void StartGateEnding();
-    void StartBeltEnding();
+    void StartBeltEnding() override;
     void ResetBeltTimeline();
-    /// Plays on after the belt ending.
-    void Revive();
+    void Revive() override;
     /// Ends the running punishment of either parent.
     void CompletePUnishMentMom();
 
-    /// From half a second after StartGame until an ending.
-    bool isGameStarted = false;
-    bool isOpenUIPanel = false, isOpenViewObj = false, isBlackScreen = false, isDead = false;
-    /// Whether the touch controls come back after a panel.
-    bool isMobileIput = false;
-    int isSayHello = 0;
-    float Sensitivity = 2;
-    /// "Desktop" or "Mobile".
-    std::string currentPlatform = "Desktop";
-    std::string currentEndingName = "Gate";
-
-    Ref<FP_Control> controller;
-    Ref<FP_Lookpad> _FP_Lookpad;
-    Ref<Object> cameraController, inventory, crossChair;
-    /// The touch controls.
-    Ref<Canvas> canvasFP;
     /// What the friend's ending switches off.
     Ref<ThingsWeNeedToTurnOff> TurnOffThings;
     /// The HUD's nearest-item highlighter, switched on as a game starts.
@@ -127,6 +107,7 @@ private:
     static void DescribeEndings(Type<GameManager>& type);
 
     void FindCharacters();
+    void ClearForEndingDoor();
     void StartCharacters();
     void OpenLevel();
     void WakeUp();

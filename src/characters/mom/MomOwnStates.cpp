@@ -1,4 +1,4 @@
-#include "characters/mom/MomAlarms.h"
+#include "characters/mom/MomOwnStates.h"
 
 #include "characters/dad/Dad.h"
 #include "characters/framework/AI_Vision.h"

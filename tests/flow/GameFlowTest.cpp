@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/gameflow/GameManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/cinematics/Director.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "flow/GameManager.h"
 #include "monetisation/placement/PracticeAds.h"
 #include "support/TestRun.h"
 #include "world/cutscenes/Fading.h"

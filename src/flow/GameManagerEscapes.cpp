@@ -5,12 +5,12 @@
 #include "characters/framework/PlayerState.h"
 #include "characters/mom/Mom.h"
 #include "characters/others/ZavaruStates.h"
-#include "core/gameflow/GameManager.h"
 #include "core/player/FP_Control.h"
 #include "core/settings/DifficultyLevel.h"
 #include "engine/cinematics/Director.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Renderer.h"
+#include "flow/GameManager.h"
 #include "world/cutscenes/Animation_Controller.h"
 
 namespace tiptoe {

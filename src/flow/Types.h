@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tiptoe {
+
+class TypeRegistry;
+
+void RegisterFlowTypes(TypeRegistry& types);
+
+}  // namespace tiptoe
