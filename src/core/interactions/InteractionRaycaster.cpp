@@ -106,13 +106,18 @@ void InteractionRaycasterBase::ReadTap() {
     if (travelled > kTapSlop * Device::Current().ScreenSize().y) return;
     const std::optional<Ray> ray = TapRay(Input::PointerPosition());
     if (!ray) return;
-    if (Hovered() && Cast(*ray) == Hovered()) return InteractWithHovered();
-    // On a phone the crosshair need not be on it: a tap on the view uses what it lands on as well.
-    if (IsOnView(mouseDownPosition)) TapAt(*ray);
+    // In the house a tap uses only the thing under the crosshair, so that a tap that misses cannot open another.
+    Object* hit = Cast(*ray);
+    if (Hovered() && hit == Hovered()) return InteractWithHovered();
+    if (!hit && IsOnView(mouseDownPosition)) SayIfOutOfReach(*ray);
 }
 
 void InteractionRaycasterBase::TapAt(const Ray& ray) {
     if (Object* hit = Cast(ray); auto* thing = hit ? hit->Get<IInteractable>() : nullptr) return thing->Interact();
+    SayIfOutOfReach(ray);
+}
+
+void InteractionRaycasterBase::SayIfOutOfReach(const Ray& ray) {
     const std::optional<RayHit> far = Physics::Raycast(ray.origin, ray.direction, kTapSight, raycastMask);
     const auto* thing = far ? far->object->Get<InteractableBase>() : nullptr;
     if (thing && thing->TakesPlayer()) ShowOutOfReach();

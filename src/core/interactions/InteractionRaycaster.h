@@ -44,6 +44,8 @@ protected:
     Object* Cast(const Ray& ray) const;
     /// Uses what a tap's ray lands on within reach. A usable thing that it finds beyond is said to be out of reach.
     void TapAt(const Ray& ray);
+    /// Says so on the message line when the first thing a tap's ray meets is a usable thing beyond reach.
+    void SayIfOutOfReach(const Ray& ray);
     /// Says on the message line that what was tapped lies out of reach.
     virtual void ShowOutOfReach() = 0;
     /// How far a tap looks for a usable thing to say is out of reach.

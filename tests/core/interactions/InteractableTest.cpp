@@ -216,7 +216,7 @@ TEST_F(Interactions, TheHandStopsAtWallsAndAtItsReachAndTakesOnlyShortTapsNotSwi
     EXPECT_EQ(Slots(), "TestKey ........");
 }
 
-TEST_F(Interactions, ATapTakesWhatItLandsOnOffTheCrosshairAndSaysWhatLiesOutOfReach) {
+TEST_F(Interactions, ATapOffTheCrosshairTakesNothingAndSaysWhatLiesOutOfReach) {
     Open(R"(
     - { prefab: Test Key, position: [-.6, 1, 1] }
     - { prefab: Test Ball, name: Far, position: [0, 1, 4] }
@@ -232,6 +232,10 @@ TEST_F(Interactions, ATapTakesWhatItLandsOnOffTheCrosshairAndSaysWhatLiesOutOfRe
     tapOn("Far");
     EXPECT_EQ(Slots(), ".........");
     EXPECT_EQ(Shown("Message"), "Too far away");
+    tapOn("Test Key");
+    EXPECT_EQ(Slots(), ".........");
+    run["Eyes"].LookAt(run["Test Key"].Position());
+    run.Frames();
     tapOn("Test Key");
     EXPECT_EQ(Slots(), "TestKey ........");
 }
