@@ -13,6 +13,11 @@ void GoToLink::Describe(Type<GoToLink>& type) {
     type.Field("desktopLink", &GoToLink::desktopLink).Operation("OpenLink", &GoToLink::OpenLink);
 }
 
+void GoToLink::OnStart() {
+    url = desktopLink;
+    if (url.empty()) Owner().SetActive(false);
+}
+
 void GoToLink::OpenLink() { Application::OpenUrl(url); }
 
 void OpenTgOrYoutube::Describe(Type<OpenTgOrYoutube>& type) {
@@ -20,17 +25,22 @@ void OpenTgOrYoutube::Describe(Type<OpenTgOrYoutube>& type) {
     type.Field("tgLink", &T::tgLink).Field("youTubeLink", &T::youTubeLink).Operation("OpenLink", &T::OpenLink);
 }
 
-void OpenTgOrYoutube::OnStart() { localizationUtils = Find<LocalizationUtils>(); }
+void OpenTgOrYoutube::OnStart() {
+    localizationUtils = Find<LocalizationUtils>();
+    if (tgLink.empty() && youTubeLink.empty()) Owner().SetActive(false);
+}
 
 void OpenTgOrYoutube::OpenLink() {
     constexpr int kRussian = 0;
-    Application::OpenUrl(localizationUtils->languageId == kRussian ? tgLink : youTubeLink);
+    const bool russian = localizationUtils && localizationUtils->languageId == kRussian;
+    Application::OpenUrl(russian ? tgLink : youTubeLink);
 }
 
 void SkipPuzzleAds::Describe(Type<SkipPuzzleAds>& type) {
     using T = SkipPuzzleAds;
     type.Field("onWatchedReward", &T::onWatchedReward);
     type.Operation("SkipPuzzle", &T::SkipPuzzle).Operation("StartEvent", &T::StartEvent);
+    type.BoundInContent({"SkipPuzzle", "StartEvent"});
 }
 
 void SkipPuzzleAds::SkipPuzzle() {
