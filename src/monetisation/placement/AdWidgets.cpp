@@ -10,7 +10,8 @@
 namespace tiptoe {
 
 void GoToLink::Describe(Type<GoToLink>& type) {
-    type.Field("desktopLink", &GoToLink::desktopLink).Operation("OpenLink", &GoToLink::OpenLink);
+    type.Field("androidLink", &GoToLink::androidLink).Field("desktopLink", &GoToLink::desktopLink);
+    type.Field("iosLink", &GoToLink::iosLink).Field("url", &GoToLink::url).Operation("OpenLink", &GoToLink::OpenLink);
 }
 
 void GoToLink::OnStart() {

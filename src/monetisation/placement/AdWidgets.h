@@ -18,7 +18,8 @@ public:
     void OpenLink();
 
 private:
-    std::string desktopLink, url;
+    /// A desktop game opens the desktop link; the others are kept for the scenes that give them.
+    std::string androidLink, desktopLink, iosLink, url;
 };
 
 /// One link for those who play in Russian, and another for everyone else. With neither, its object goes away.
