@@ -31,6 +31,7 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
     {"TimeScaleEdit", "a developer's slider for the time scale"},
     {"FPSDisplay", "a developer's frame-rate counter"},
     {"Audio_Controller", "a mark with no behaviour, which nothing of ours looks for"},
+    {"CrossPromoController.HideNativeBanner", "our own cards lie over the MREC, so none needs to send it away"},
     {"HideBanner.StopHiding", "a panel's hiding run ends by itself after 5 s or as it closes; none needs it sooner"},
     {"HideBannerHandler.HideBanner", "the button's own tap hides the banner for an ad; no panel offers a choice of ad"},
     {"SessionManager.ToggleNeedSkipMenu",
