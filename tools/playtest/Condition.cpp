@@ -1,10 +1,12 @@
 #include "Condition.h"
 
+#include <fstream>
 #include <set>
 
 #include "Failure.h"
 #include "Targets.h"
 #include "Value.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Ui.h"
@@ -187,6 +189,20 @@ Condition ObjectIs(std::string_view quality, std::string path, bool (*test)(cons
     };
 }
 
+/// Some line of a file that the game keeps in its data folder has the text, such as an event of analytics.jsonl.
+Condition FileHas(std::string name, std::string part) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != name.npos)
+        throw Failure("\"{}\" is no file of the data folder", name);
+    return [name = std::move(name), part = std::move(part)] {
+        std::ifstream file(DataFolder::Path() / name);
+        if (!file) return Verdict{false, fmt::format("the data folder has no {}", name)};
+        for (std::string line; std::getline(file, line);) {
+            if (line.find(part) != line.npos) return Verdict{true, fmt::format("{} has {}", name, line)};
+        }
+        return Verdict{false, fmt::format("no line of {} has \"{}\"", name, part)};
+    };
+}
+
 Condition ParseTest(const Game& game, Words& words) {
     if (words.Accept("no") || words.Accept("not")) {
         return [test = ParseTest(game, words)] {
@@ -203,6 +219,11 @@ Condition ParseTest(const Game& game, Words& words) {
         std::string part = words.Text("a text");
         return TextSeen(game, std::move(part),
                         words.Accept("in") ? std::optional(words.Number("seconds")) : std::nullopt);
+    }
+    if (words.Accept("file")) {
+        std::string name = words.Text("a file name");
+        words.Expect("has");
+        return FileHas(std::move(name), words.Text("a text"));
     }
     if (words.Accept("legible")) return AllLegible;
     if (words.Accept("apart")) return AllApart;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Game.h"
+#include "ReachCheck.h"
 #include "app/Types.h"
 #include "engine/scene/Scenes.h"
 
@@ -23,6 +24,7 @@ bool CheckContent(const RunOptions& options) {
         run.CheckAssets();
         scenes = Scenes::Names();
         if (Faults::Count() > 0) failed.emplace_back("the assets");
+        if (!CheckReach(run.Types())) failed.emplace_back("what players reach");
     }
     for (const std::string& scene : scenes) {
         Run run(GameTypes(), options);

@@ -62,6 +62,11 @@ void AddProperty(TypeInfo& info, std::string_view name, const ValueType& type, s
 void AddOperation(TypeInfo& info, std::string_view name, const ValueType* argument,
                   std::function<void(void*, void*)> call);
 
+/// Notes a component type that code adds to objects; the content check counts it as placed.
+int NoteAddedByCode(const TypeInfo& (*type)());
+/// The types noted, each perhaps several times, from the program's start on, whether or not that code has run.
+std::vector<const TypeInfo& (*)()>& AddedByCode();
+
 /// Fills in what a component has beyond a record; defined with Component.
 template <class T>
 void DescribeComponent(TypeInfo& info);
@@ -120,6 +125,13 @@ public:
         return *this;
     }
 
+    /// Marks operations described above as ones that only content calls: a scene or a prefab binds each, and the
+    /// content check says so of one that none binds.
+    Type& BoundInContent(std::initializer_list<std::string_view> names) {
+        info.MarkBoundInContent(names);
+        return *this;
+    }
+
 private:
     template <class F>
     using Parameter = typename detail::ParameterOf<F>::type;
@@ -139,6 +151,15 @@ private:
 };
 
 /// The description of a component or record. A component with nothing to list needs no `Describe`.
+template <class T>
+const TypeInfo& TypeOf();
+
+namespace detail {
+/// Instantiated where code adds a T, and so noted before main.
+template <class T>
+inline const int addedByCode = NoteAddedByCode(&TypeOf<T>);
+}  // namespace detail
+
 template <class T>
 const TypeInfo& TypeOf() {
     static const TypeInfo info = [] {

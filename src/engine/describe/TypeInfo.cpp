@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "engine/describe/TypeRegistry.h"
 
 namespace tiptoe {
@@ -107,6 +109,27 @@ void detail::AddProperty(TypeInfo& info, std::string_view name, const ValueType&
 void detail::AddOperation(TypeInfo& info, std::string_view name, const ValueType* argument,
                           std::function<void(void*, void*)> call) {
     Put(info.operations, {std::string(name), argument, 0, std::move(call)});
+}
+
+void TypeInfo::MarkBoundInContent(std::initializer_list<std::string_view> names) {
+    for (const std::string_view operationName : names) {
+        bool found = false;
+        for (OperationInfo& operation : operations) {
+            if (operation.name != operationName) continue;
+            operation.boundInContent = found = true;
+        }
+        if (!found) throw std::logic_error(fmt::format("{} has no operation {} to mark", name, operationName));
+    }
+}
+
+int detail::NoteAddedByCode(const TypeInfo& (*type)()) {
+    AddedByCode().push_back(type);
+    return 0;
+}
+
+std::vector<const TypeInfo& (*)()>& detail::AddedByCode() {
+    static std::vector<const TypeInfo& (*)()> types;
+    return types;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

@@ -58,6 +58,8 @@ struct OperationInfo {
     const ValueType* argument = nullptr;
     ptrdiff_t offset = 0;
     std::function<void(void* owner, void* argument)> call;
+    /// Only content calls it, so a scene or a prefab of the game ought to bind it somewhere.
+    bool boundInContent = false;
 
     void Call(void* owner, void* value = nullptr) const { call(static_cast<char*>(owner) + offset, value); }
 };
@@ -78,6 +80,8 @@ struct TypeInfo {
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const OperationInfo* FindOperation(std::string_view operationName, bool withArgument) const;
+    /// Marks every operation of each name as one that only content calls; a name it does not have is a fault.
+    void MarkBoundInContent(std::initializer_list<std::string_view> names);
     /// True for its own name and those of its bases.
     bool IsCalled(std::string_view typeName) const;
 

@@ -23,6 +23,7 @@ public:
     void AddCheck(void (*check)()) { checks.push_back(check); }
 
     const TypeInfo* Find(std::string_view name) const;
+    const NameMap<const TypeInfo*>& All() const { return types; }
     const std::vector<void (*)()>& Checks() const { return checks; }
 
 private:

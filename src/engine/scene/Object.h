@@ -107,6 +107,7 @@ public:
     /// `setUp` runs before the component's OnCreate.
     template <class T, class SetUp>
     T& Add(SetUp&& setUp) {
+        static_cast<void>(detail::addedByCode<T>);
         T& component = static_cast<T&>(Attach(TypeOf<T>()));
         setUp(component);
         Wake(component);

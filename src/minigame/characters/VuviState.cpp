@@ -48,6 +48,7 @@ void VuviState::Describe(Type<VuviState>& type) {
     type.Operation("TogglePlayerInSaveZone", &T::TogglePlayerInSaveZone);
     type.Operation("SayPhraseHarryUp", &T::SayPhraseHarryUp).Operation("EndDefault", &T::EndDefault);
     type.Operation("EndAdele", &T::EndAdele).Operation("StopStateCoroutine", &T::StopStateCoroutine);
+    type.BoundInContent({"ToggleInCage", "TogglePlayerInSaveZone", "SayPhraseHarryUp", "EndDefault", "EndAdele"});
 }
 
 void VuviState::OnStart() { phraseManager = PhraseManager::instance; }

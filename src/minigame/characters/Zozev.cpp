@@ -62,6 +62,8 @@ void Zozev::Describe(Type<Zozev>& type) {
     type.Operation("SetIsNeedDeliveryBox", &T::SetIsNeedDeliveryBox);
     type.Operation("SetIsNeedSayOhYouBastrad", &T::SetIsNeedSayOhYouBastrad);
     type.Operation("TeleportFinish", &T::TeleportFinish);
+    type.BoundInContent({"ToggleCrouch", "ToggleOpenMainDoor", "MainDoorOpened", "CheckPlayerInCage",
+                         "SetIsNeedDeliveryBox", "SetIsNeedSayOhYouBastrad", "ForceDetect"});
 }
 
 void Zozev::OnCreate() {

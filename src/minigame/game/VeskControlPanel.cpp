@@ -34,6 +34,7 @@ void VeskLiftController::Describe(Type<VeskLiftController>& type) {
     type.Field("liftUp", &T::liftUp).Field("liftDown", &T::liftDown).Field("trackLength", &T::trackLength);
     type.Property("isUp", &T::IsUp).Property("travel", &T::Travel);
     type.Operation("LiftUp", &T::LiftUp).Operation("LiftDown", &T::LiftDown);
+    type.BoundInContent({"LiftDown"});
 }
 
 float VeskLiftController::Travel() const {
@@ -85,6 +86,7 @@ void VeskControlPanel::Describe(Type<VeskControlPanel>& type) {
     type.Operation("EnterCorrentCode", &T::EnterCorrentCode).Operation("EnterFailCode", &T::EnterFailCode);
     type.Operation("OpenDoor", &T::OpenDoor).Operation("CloseDoor", &T::CloseDoor);
     type.Operation("LiftUp", &T::LiftUp).Operation("Reset", &T::Reset);
+    type.BoundInContent({"EnterCorrentCode", "EnterFailCode", "OpenDoor", "CloseDoor", "Reset"});
 }
 
 bool VeskControlPanel::IsCodeRemembered() const { return saveCodeToggle && saveCodeToggle->IsOn(); }
@@ -164,6 +166,7 @@ void VeskFP_Mode::Describe(Type<VeskFP_Mode>& type) {
     type.Operation("EnterDigit", &T::EnterDigit).Operation("ResetAttempt", &T::ResetAttempt);
     type.Operation("EndComplite", &T::EndComplite);
     type.Operation("OnTimeScaleSliderValueChanged", &T::OnTimeScaleSliderValueChanged);
+    type.BoundInContent({"EnterDigit"});
 }
 
 void VeskFP_Mode::OnStart() {

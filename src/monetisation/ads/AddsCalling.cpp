@@ -181,20 +181,23 @@ void AddsCalling::ShowRewardedAds(std::function<void()> m_Reward) {
     RestrictAppOpen();
     AssignAdNetwork();
     TimerAdPause();
-    if (FirstAdNetwork->IsRewardedLoaded()) return FirstAdNetwork->ShowRewarded();
-    if (SecondAdNetwork->IsRewardedLoaded()) return SecondAdNetwork->ShowRewarded();
-    _LevelPlayAdsManager->LoadAds();
-    _AppLovinAdsManager->LoadAds();
-    ClaimReward();
-    InHouseAds();
+    if (FirstAdNetwork->IsRewardedLoaded()) {
+        FirstAdNetwork->ShowRewarded();
+    } else if (SecondAdNetwork->IsRewardedLoaded()) {
+        SecondAdNetwork->ShowRewarded();
+    } else {
+        _LevelPlayAdsManager->LoadAds();
+        _AppLovinAdsManager->LoadAds();
+        ClaimReward();
+        InHouseAds();
+    }
+    // Most of the game grants its reward as it asks, with no callback, so the request is what is counted.
+    AdAnalytics("ad_reward");
 }
 
 void AddsCalling::ClaimReward() {
     std::function<void()> reward = std::exchange(Reward(), nullptr);
-    if (!reward) return;
-    // The reward is sent for once it is granted, and only then.
-    AdAnalytics("ad_reward");
-    reward();
+    if (reward) reward();
 }
 
 void AddsCalling::InHouseAds() {

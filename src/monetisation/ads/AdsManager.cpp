@@ -67,8 +67,8 @@ void MoreGames() {
     Forward("store page", [](AddsCalling& controller) { controller.MoreGames(); });
 }
 
-void Privacy_Policy(std::string_view) {
-    const std::string& page = AdsSettings::Get().privacyPolicy;
+void Privacy_Policy(std::string_view link) {
+    const std::string page(link.empty() ? std::string_view(AdsSettings::Get().privacyPolicy) : link);
     if (page.empty()) return Log::Info("No privacy page is configured");
     if (AddsCalling* controller = AddsCalling::Instance.Get()) return controller->OpenPrivacyPolicy(page);
     Application::OpenUrl(page);

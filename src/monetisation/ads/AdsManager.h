@@ -24,8 +24,8 @@ void RestrictAppOpen();
 void Rate_Us();
 void ShowNativeRating(bool hasProbility);
 void MoreGames();
-/// Opens the privacy page that the ad configuration names; with none, notes that and does nothing. The page to open
-/// is the configuration's, whatever `link` says.
+/// Opens `link`, the page that the caller's scene names, or else the one that the ad configuration names; with
+/// neither, notes that and does nothing. Only an http or https address is ever opened.
 void Privacy_Policy(std::string_view link);
 
 bool ProbabilityCheck(float val);

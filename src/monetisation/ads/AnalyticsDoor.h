@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 /// Where the ad layer's analytics events go: a named one through the analytics service and its filter, one with
@@ -10,8 +11,10 @@
 /// are kept for the ad test panel and the tests.
 namespace tiptoe::AnalyticsDoor {
 
+/// A number, such as a revenue, goes out as a number.
 struct Parameter {
-    std::string name, value;
+    std::string name;
+    std::variant<std::string, double> value;
 };
 
 /// An event by name, as the facade's Analytics sends it.

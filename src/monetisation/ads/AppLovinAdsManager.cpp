@@ -95,7 +95,7 @@ void AppLovinAdsManager::Revenue(AdFormat format, const std::string& unit, doubl
                                               {"ad_source", network->Name()},
                                               {"ad_unit_name", unit},
                                               {"ad_format", std::string(NameOf(format))},
-                                              {"value", fmt::format("{}", revenue)},
+                                              {"value", revenue},
                                               {"currency", "USD"}});
 }
 
@@ -223,7 +223,6 @@ void AppLovinAdsManager::BannerLoaded(const std::string& unit) {
 
 void AppLovinAdsManager::BannerFailed(const std::string& unit, const std::string& error) {
     Log::Info("{} banner did not load: {}", network->Name(), error);
-    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->HideWithFailed(unit, false);
     AddsCalling* controller = AddsCalling::Instance.Get();
     Adds* adds = Adds::Instance.Get();
     if (!controller || !adds || !controller->ShowFailOverBanner) return;
@@ -231,11 +230,14 @@ void AppLovinAdsManager::BannerFailed(const std::string& unit, const std::string
     if (pair) {
         if (unit == AddIds::Get().AppLovinBannerId) FirstBanner = false;
         if (unit == AddIds::Get().AppLovinBanner2Id) SecondBanner = false;
-        if (FirstBanner || SecondBanner) return;
     }
-    if (!controller->TakeBannerFailOver()) return;
-    if (pair) HideBanner();
-    if (LevelPlayAdsManager* levelPlay = LevelPlayAdsManager::Instance.Get()) levelPlay->ShowBanner();
+    if ((!pair || (!FirstBanner && !SecondBanner)) && controller->TakeBannerFailOver()) {
+        if (pair) HideBanner();
+        if (LevelPlayAdsManager* levelPlay = LevelPlayAdsManager::Instance.Get()) levelPlay->ShowBanner();
+    }
+    // Until the tutorial is done no button sits on a banner but the tutorial's own, which stays.
+    if (HideBannerHandler* handler = HideBannerHandler::Instance(); handler && HideBannerHandler::TutorialDone())
+        handler->HideWithFailed(unit, true);
 }
 
 void AppLovinAdsManager::ShowNativeBanner() {

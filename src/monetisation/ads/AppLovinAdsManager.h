@@ -16,7 +16,7 @@ public:
     static inline Ref<AppLovinAdsManager> Instance;
 
     static constexpr float kStartDelay = 3;
-    static constexpr float kPhoneBannerWidth = 320, kTabletBannerWidth = 468, kMrecWidth = 300;
+    static constexpr float kPhoneBannerWidth = 320, kTabletBannerWidth = 468, kMrecWidth = 500;
 
     void OnCreate() override;
     void OnStart() override;

@@ -87,6 +87,9 @@ void LevelPlayAdsManager::Register() {
         if (AddsCalling* controller = AddsCalling::Instance.Get()) controller->RestrictAppOpenOnClickedEvents();
         IsBannerAdClicked = true;
     };
+    on.screenDismissed = [this](AdFormat format, const std::string&) {
+        if (format == AdFormat::Banner) BannerScreenDismissed();
+    };
     on.revenuePaid = [this](AdFormat format, const std::string& unit, double revenue) {
         Revenue(format, unit, revenue);
     };
@@ -98,7 +101,7 @@ void LevelPlayAdsManager::Revenue(AdFormat format, const std::string& unit, doub
                                               {"ad_unit_name", unit},
                                               {"ad_format", std::string(NameOf(format))},
                                               {"currency", "USD"},
-                                              {"value", fmt::format("{}", revenue)}});
+                                              {"value", revenue}});
 }
 
 bool LevelPlayAdsManager::IsInterstitialLoaded() { return network->IsReady(AdFormat::Interstitial, kInterstitial); }
@@ -137,7 +140,8 @@ void LevelPlayAdsManager::ShowBanner() {
 
 void LevelPlayAdsManager::HideBanner() {
     network->DestroyBanner(kBanner);
-    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->HideWithFailed(false);
+    if (HideBannerHandler* handler = HideBannerHandler::Instance(); handler && HideBannerHandler::TutorialDone())
+        handler->HideWithFailed(false);
 }
 
 bool LevelPlayAdsManager::IsBannerShowing() const { return network->IsBannerLoaded(kBanner); }
@@ -153,10 +157,20 @@ void LevelPlayAdsManager::BannerLoaded() {
 
 void LevelPlayAdsManager::BannerFailed(const std::string&) {
     isLevelPlayBannerLoaded = false;
-    if (HideBannerHandler* handler = HideBannerHandler::Instance()) handler->HideWithFailed(false);
     AddsCalling* controller = AddsCalling::Instance.Get();
-    if (!controller || !controller->ShowFailOverBanner || !controller->TakeBannerFailOver()) return;
-    if (AppLovinAdsManager* max = AppLovinAdsManager::Instance.Get()) max->ShowBanner();
+    if (!controller || !controller->ShowFailOverBanner) return;
+    if (controller->TakeBannerFailOver()) {
+        if (AppLovinAdsManager* max = AppLovinAdsManager::Instance.Get()) max->ShowBanner();
+    }
+    if (HideBannerHandler* handler = HideBannerHandler::Instance(); handler && HideBannerHandler::TutorialDone())
+        handler->HideWithFailed(true);
+}
+
+void LevelPlayAdsManager::BannerScreenDismissed() {
+    if (HideBannerHandler* handler = HideBannerHandler::Instance(); handler && HideBannerHandler::TutorialDone())
+        handler->HideWithFailed(true);
+    RepairTheLevelPlayBanner();
+    IsBannerAdClicked = false;
 }
 
 void LevelPlayAdsManager::OnAplicationPaused(bool isPaused) {

@@ -53,6 +53,8 @@ private:
     void Register();
     void BannerLoaded();
     void BannerFailed(const std::string& error);
+    /// The player is back from where a click on the banner took him.
+    void BannerScreenDismissed();
     void Revenue(AdFormat format, const std::string& unit, double revenue);
 
     std::unique_ptr<LocalAdNetwork> network;

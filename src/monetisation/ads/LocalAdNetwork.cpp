@@ -168,6 +168,9 @@ void LocalAdNetwork::UpdatePanel(const std::string& unit) {
     screen->PlaceBanner(this, unit, settings.name, format, banner.place, banner.width, [this, format, unit] {
         Later(0, [this, format, unit] {
             if (listener.clicked) listener.clicked(format, unit);
+            Later(0, [this, format, unit] {
+                if (listener.screenDismissed) listener.screenDismissed(format, unit);
+            });
         });
     });
 }

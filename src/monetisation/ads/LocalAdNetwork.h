@@ -25,6 +25,8 @@ public:
         std::function<void(AdFormat, const std::string& unit)> displayed;
         std::function<void(AdFormat, const std::string& unit, const std::string& error)> displayFailed;
         std::function<void(AdFormat, const std::string& unit)> clicked;
+        /// The screen that a click on a banner opened has closed. A test banner opens none, so it closes at once.
+        std::function<void(AdFormat, const std::string& unit)> screenDismissed;
         /// A full-screen ad closed.
         std::function<void(AdFormat, const std::string& unit)> hidden;
         std::function<void(const std::string& unit)> rewarded;

@@ -55,6 +55,16 @@ void TOLVAdsTest::Describe(Type<TOLVAdsTest>& type) {
     type.Operation("IS_ShowBanner", &T::IS_ShowBanner).Operation("IS_HideBanner", &T::IS_HideBanner);
     type.Operation("IS_LoadAds", &T::IS_LoadAds).Operation("IS_ShowInterstitial", &T::IS_ShowInterstitial);
     type.Operation("IS_ShowRewarded", &T::IS_ShowRewarded);
+    // The panel's buttons.
+    // clang-format off
+    type.BoundInContent({"ShowBanner", "HideBanner", "Toggle_Banner_Type", "ShowInterstitial", "AdIsLoadingAd",
+                         "ShowRewarded", "ReteUs", "NativeRating", "MoreGames", "ShowNative", "HideNative",
+                         "NativeAdsController", "ShowAppOpen", "ShowInhouseAd", "ShowInhouseBanner",
+                         "ShowInhouseAppOpen", "ShowInhouseNative", "HideInhouse", "Show_AddIds",
+                         "AppLovin_ShowBanner", "AppLovin_HideBanner", "AppLovin_LoadAds", "AppLovin_ShowInterstitial",
+                         "AppLovin_ShowRewarded", "ApplovinOpenDebugger", "IS_ShowBanner", "IS_HideBanner",
+                         "IS_LoadAds", "IS_ShowInterstitial", "IS_ShowRewarded"});
+    // clang-format on
 }
 
 std::string TOLVAdsTest::BannerTypeLabel() {

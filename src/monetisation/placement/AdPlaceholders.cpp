@@ -28,15 +28,23 @@ void BannerAds::HandleAdLoaded() {
 }
 
 void InterstitialAds::Describe(Type<InterstitialAds>& type) {
+    type.Field("veskAds", &InterstitialAds::veskAds)
+        .Operation("InitializeVeskAds", &InterstitialAds::InitializeVeskAds);
     WithoutEffect(type, {"SetupLoader", "RequestInterstitial", "PreLoadInterstitial", "ShowInterstitial",
                          "DestroyInterstitial", "HandleInterstitialDismissed", "HandleInterstitialFailedToShow",
                          "HandleAdClicked", "HandleInterstitialShown"});
 }
 
 void RewardedAds::Describe(Type<RewardedAds>& type) {
-    type.Field("gameManager", &RewardedAds::gameManager);
+    type.Field("gameManager", &RewardedAds::gameManager).Field("OnReward", &RewardedAds::OnReward);
     type.Operation("InitializeGameManager", &RewardedAds::InitializeGameManager);
     WithoutEffect(type, {"SetupLoader", "RequestRewardedAd", "HandleAdDismissed"});
+}
+
+void InterstitialAds::InitializeVeskAds() {
+    for (Component* found : FindAllOfType("VeskAds")) {
+        if (found->Owner().IsActive()) return static_cast<void>(veskAds = *found);
+    }
 }
 
 void RewardedAds::InitializeGameManager() { gameManager = Find<GameFlow>(); }

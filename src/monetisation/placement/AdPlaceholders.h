@@ -3,6 +3,7 @@
 // The house's own ad hooks. They last the run and show nothing: all advertising goes through AdsManager.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 
 namespace tiptoe {
 
@@ -26,6 +27,12 @@ public:
     void OnCreate() override { Owner().MakePersistent(); }
     /// None is ever shown, so the interval since the last has always passed.
     static bool CanShowAd() { return true; }
+    /// Finds the computer game's ad screen, which it never shows.
+    void InitializeVeskAds();
+
+private:
+    /// Known by name: it belongs to the computer's game, above this one.
+    Ref<Component> veskAds;
 };
 
 class RewardedAds : public Component {
@@ -39,6 +46,7 @@ public:
 
 private:
     Ref<GameFlow> gameManager;
+    EventList OnReward;
 };
 
 /// These two only mark their objects.

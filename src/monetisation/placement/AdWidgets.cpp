@@ -10,7 +10,13 @@
 namespace tiptoe {
 
 void GoToLink::Describe(Type<GoToLink>& type) {
-    type.Field("desktopLink", &GoToLink::desktopLink).Operation("OpenLink", &GoToLink::OpenLink);
+    type.Field("androidLink", &GoToLink::androidLink).Field("desktopLink", &GoToLink::desktopLink);
+    type.Field("iosLink", &GoToLink::iosLink).Field("url", &GoToLink::url).Operation("OpenLink", &GoToLink::OpenLink);
+}
+
+void GoToLink::OnStart() {
+    url = desktopLink;
+    if (url.empty()) Owner().SetActive(false);
 }
 
 void GoToLink::OpenLink() { Application::OpenUrl(url); }
@@ -20,17 +26,22 @@ void OpenTgOrYoutube::Describe(Type<OpenTgOrYoutube>& type) {
     type.Field("tgLink", &T::tgLink).Field("youTubeLink", &T::youTubeLink).Operation("OpenLink", &T::OpenLink);
 }
 
-void OpenTgOrYoutube::OnStart() { localizationUtils = Find<LocalizationUtils>(); }
+void OpenTgOrYoutube::OnStart() {
+    localizationUtils = Find<LocalizationUtils>();
+    if (tgLink.empty() && youTubeLink.empty()) Owner().SetActive(false);
+}
 
 void OpenTgOrYoutube::OpenLink() {
     constexpr int kRussian = 0;
-    Application::OpenUrl(localizationUtils->languageId == kRussian ? tgLink : youTubeLink);
+    const bool russian = localizationUtils && localizationUtils->languageId == kRussian;
+    Application::OpenUrl(russian ? tgLink : youTubeLink);
 }
 
 void SkipPuzzleAds::Describe(Type<SkipPuzzleAds>& type) {
     using T = SkipPuzzleAds;
     type.Field("onWatchedReward", &T::onWatchedReward);
     type.Operation("SkipPuzzle", &T::SkipPuzzle).Operation("StartEvent", &T::StartEvent);
+    type.BoundInContent({"SkipPuzzle", "StartEvent"});
 }
 
 void SkipPuzzleAds::SkipPuzzle() {

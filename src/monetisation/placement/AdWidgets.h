@@ -9,18 +9,20 @@ namespace tiptoe {
 
 class LocalizationUtils;
 
+/// A link that the scene names. Where it names none, its object goes away, so that no button leads nowhere.
 class GoToLink : public Component {
 public:
     static void Describe(Type<GoToLink>& type);
 
-    void OnStart() override { url = desktopLink; }
+    void OnStart() override;
     void OpenLink();
 
 private:
-    std::string desktopLink, url;
+    /// A desktop game opens the desktop link; the others are kept for the scenes that give them.
+    std::string androidLink, desktopLink, iosLink, url;
 };
 
-/// One link for those who play in Russian, and another for everyone else.
+/// One link for those who play in Russian, and another for everyone else. With neither, its object goes away.
 class OpenTgOrYoutube : public Component {
 public:
     static void Describe(Type<OpenTgOrYoutube>& type);

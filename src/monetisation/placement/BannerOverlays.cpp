@@ -58,7 +58,9 @@ void TolvAdsOnSceneChange::SceneLoaded(const std::string& scene) {
     Destroy();
 }
 
-void HideBanner::Describe(Type<HideBanner>& type) { type.Operation("StopHiding", &HideBanner::StopHiding); }
+void HideBanner::Describe(Type<HideBanner>& type) {
+    type.Operation("StopHiding", &HideBanner::StopHiding).BoundInContent({"StopHiding"});
+}
 
 void HideBanner::OnEnable() {
     if (NativeAdsManager* manager = NativeAdsManager::Instance()) manager->CanShowBanner = false;

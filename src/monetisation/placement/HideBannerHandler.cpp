@@ -47,6 +47,7 @@ void HideBannerHandler::Describe(Type<HideBannerHandler>& type) {
     type.Field("ScreenDensityMultiplier", &T::ScreenDensityMultiplier).Field("isTutorial", &T::isTutorial);
     type.Operation("ShowTutorial", &T::ShowTutorial).Operation("TutorialComplete", &T::TutorialComplete);
     type.Operation("HideBannerBtn", &T::HideBannerBtn).Operation("HideBanner", &T::HideBanner);
+    type.BoundInContent({"TutorialComplete", "HideBanner"});
 }
 
 void HideBannerHandler::OnCreate() {

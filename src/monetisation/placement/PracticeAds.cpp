@@ -17,6 +17,7 @@ void PracticeAds::Describe(Type<PracticeAds>& type) {
     type.Field("infoBeforeAds", &T::infoBeforeAds).Field("timerAds", &T::timerAds).Field("subtitles", &T::subtitles);
     type.Operation("StartCoroutineAds", &T::StartCoroutineAds).Operation("StopCoroutineAds", &T::StopCoroutineAds);
     type.Operation("SetSubtitlePositionY", &T::SetSubtitlePositionY);
+    type.BoundInContent({"StartCoroutineAds", "SetSubtitlePositionY"});
 }
 
 void PracticeAds::StartCoroutineAds() {

@@ -71,6 +71,7 @@ void TolvPlayable::Describe(Type<TolvPlayable>& type) {
     using T = TolvPlayable;
     type.Field("PlayOnAwake", &T::PlayOnAwake).Field("CanPlayAd", &T::CanPlayAd);
     type.Operation("playCutscene", &T::playCutscene);
+    type.BoundInContent({"playCutscene"});
 }
 
 void TolvPlayable::OnCreate() {

@@ -49,6 +49,7 @@ void CrossPromoController::Describe(Type<CrossPromoController>& type) {
     type.Operation("HideInhouseAd", &T::HideInhouseAd).Operation("InhouseAnalytics", &T::InhouseAnalytics);
     type.Operation("ShowBanner", &T::ShowBanner).Operation("HideNativeBanner", &T::HideNativeBanner);
     type.Operation("ResetAd", &T::ResetAd).Property("CanShowVideoAd", &T::CanShowVideoAd);
+    type.BoundInContent({"ShowBanner", "HideNativeBanner"});
 }
 
 void CrossPromoController::OnCreate() {

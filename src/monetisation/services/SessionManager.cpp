@@ -9,6 +9,7 @@ void SessionManager::Describe(Type<SessionManager>& type) {
     type.Field("currentRestartLevel", &T::currentRestartLevel);
     type.Field("needWakeUp", &T::needWakeUp).Field("needSkipMenu", &T::needSkipMenu);
     type.Operation("ToggleNeedSkipMenu", &T::ToggleNeedSkipMenu);
+    type.BoundInContent({"ToggleNeedSkipMenu"});
 }
 
 void SessionManager::OnCreate() {

@@ -168,21 +168,25 @@ TEST(AdLayer, TheTestAdsSpeakThePlayersLanguageAndTheTestPanelStaysInEnglish) {
     EXPECT_EQ(text("Show_AddIds/Label"), "Identifiers");
 }
 
-TEST(AdLayer, ThePrivacyPageIsTheConfiguredOneOrNone) {
+TEST(AdLayer, ThePrivacyPageIsTheOneGivenOrElseTheConfiguredOneOrNone) {
     Browser browser;
     {
         AdRun ads(ScriptedAdSettings());
         Application::SetHost(&browser);
-        AdsManager::Privacy_Policy("http://example.invalid/elsewhere");
+        AdsManager::Privacy_Policy("");
         EXPECT_TRUE(browser.opened.empty());
         EXPECT_TRUE(ads.run.Logged("No privacy page is configured"));
+        AdsManager::Privacy_Policy("file:///etc/passwd");
+        EXPECT_TRUE(browser.opened.empty());
     }
     nlohmann::json settings = ScriptedAdSettings();
     settings["privacyPolicy"] = "https://tiptoe.invalid/privacy";
     AdRun ads(settings);
     Application::SetHost(&browser);
     AdsManager::Privacy_Policy("");
-    EXPECT_THAT(browser.opened, testing::ElementsAre("https://tiptoe.invalid/privacy"));
+    AdsManager::Privacy_Policy("https://tiptoe.invalid/menu-privacy");
+    EXPECT_THAT(browser.opened,
+                testing::ElementsAre("https://tiptoe.invalid/privacy", "https://tiptoe.invalid/menu-privacy"));
 }
 
 TEST(AdLayer, TheInhouseSlotsReachTheAdLayerThroughItsHost) {

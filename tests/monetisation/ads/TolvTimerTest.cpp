@@ -20,14 +20,17 @@ TEST(TolvTimer, TheTimerAdComesAfterThirtySecondsOfPlayNotCountingAPause) {
     ads.run.Play(1);
     EXPECT_TRUE(Announced());
     EXPECT_TRUE(ads.Sent("Timer_Ad"));
+    EXPECT_LT(Time::Scale(), .001f) << "the game runs on under the loading panel";
     EXPECT_FALSE(ads.Screen().IsFullScreenOpen());
     ads.run.Play(TolvTimer::kLoadingPanel);
     EXPECT_FALSE(Announced());
     EXPECT_TRUE(ads.Screen().IsFullScreenOpen());
 
-    // Paced interstitials give way while it cools down.
+    // Paced interstitials give way while it cools down. The game held still under the loading panel, so the cool-down's
+    // first wait runs on after the ad.
     EXPECT_TRUE(TolvTimer::Instance->IsInCoolDown);
     ads.CloseAd();
+    ads.run.Play(TolvTimer::kFirstWait);
     EXPECT_FALSE(TolvTimer::Instance->IsInCoolDown);
 }
 
