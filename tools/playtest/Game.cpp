@@ -1,8 +1,12 @@
 #include "Game.h"
 
+#include <thread>
+
 #include "Failure.h"
 #include "Photographer.h"
 #include "app/Types.h"
+#include "engine/base/BackgroundWork.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scenes.h"
@@ -42,6 +46,9 @@ void Game::Open(std::string_view scene) {
 void Game::Frames(int count) {
     if (!started) throw Failure("the game has not started: open a scene first");
     for (int frame = 0; frame < count && !Application::IsQuitting(); ++frame) {
+        // The game plays much faster than real time: what runs on other threads gets a moment to keep up, as it
+        // would on a busy machine at 60 frames a second.
+        if (WebRequest::Pending() > 0 || BackgroundWork::Running() > 0) std::this_thread::sleep_for(kCatchUp);
         run->Frame(1.f / kFrameRate);
         ++framesPlayed;
         FailOnFaults();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -23,6 +24,8 @@ struct GameOptions {
 class Game {
 public:
     static constexpr int kFrameRate = 60;
+    /// How long a frame waits while work on other threads is under way.
+    static constexpr std::chrono::milliseconds kCatchUp{1};
     /// Seconds that a movement of the mouse or a finger takes unless the script says otherwise.
     static constexpr float kUsualGesture = 0.3f;
 

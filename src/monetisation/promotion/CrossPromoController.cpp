@@ -7,6 +7,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/TweenPlayer.h"
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Fault.h"
 #include "engine/cinematics/VideoPlayer.h"
 #include "engine/math/Random.h"
@@ -180,8 +181,8 @@ Sequence CrossPromoController::downloadImage(int index) {
         co_return;
     }
     // Decoding takes a while even so, and the frames go on meanwhile.
-    std::future<bool> decoded = std::async(
-        std::launch::async, [arrived = answer, most = limits.mostPixels] { return Utils::IsPng(arrived->body, most); });
+    std::future<bool> decoded = BackgroundWork::Start(
+        [arrived = answer, most = limits.mostPixels] { return Utils::IsPng(arrived->body, most); });
     while (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame();
     if (!decoded.get()) {
         if (LogOn) Log::Error("CrossPromo: WWW error: the image is not a PNG");
