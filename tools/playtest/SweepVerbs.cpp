@@ -1,6 +1,5 @@
 // The sweep: wherever a walker can get to with his own legs, from where he stands, by the real body and physics.
 
-#include <chrono>
 #include <deque>
 #include <unordered_set>
 
