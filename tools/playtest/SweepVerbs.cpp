@@ -25,7 +25,7 @@ constexpr float kFrame = 1.f / Game::kFrameRate;
 constexpr float kCell = 0.55f, kLayer = 0.3f;
 constexpr int kDirections = 8, kStackDirections = 16;
 /// Stacks stand this far apart along a wall.
-constexpr float kStackSpacing = 1.6f;
+constexpr float kStackSpacing = 2;
 /// A walk goes on until it has covered this much, or for this long.
 constexpr float kWalkDistance = 0.6f, kWalkTime = 0.6f;
 /// A trial that has not come to stand by then is given up.
@@ -51,7 +51,7 @@ struct Moves {
                                           : forward ? "a jump forward"
                                                     : "a jump on the spot")
                                        : (run ? "a run" : "a walk");
-        return fmt::format("{}{} heading {:.0f}", crouched ? "crouched, " : "", how, yaw);
+        return fmt::format("{}{} heading {:.0f}", crouched ? "crouched, " : "", how, std::fmod(yaw + 720, 360.f));
     }
 };
 
