@@ -6,7 +6,7 @@ const VerbList& AllVerbs() {
     static const VerbList all = [] {
         VerbList verbs;
         for (auto family : {SetUpVerbs, KeyVerbs, PointerVerbs, WalkVerbs, CheckVerbs, ReadVerbs, HandVerbs,
-                            ShortcutVerbs, ViewVerbs}) {
+                            ShortcutVerbs, ViewVerbs, SweepVerbs}) {
             std::ranges::copy(family(), std::back_inserter(verbs));
         }
         return verbs;

@@ -39,6 +39,7 @@ VerbList ReadVerbs();
 VerbList HandVerbs();
 VerbList ShortcutVerbs();
 VerbList ViewVerbs();
+VerbList SweepVerbs();
 
 const VerbList& AllVerbs();
 const Verb& VerbNamed(std::string_view name);
