@@ -65,9 +65,10 @@ void OpenScene(Game& game, Words& words) {
 
 void Restart(Game& game, Words&) { game.Restart(); }
 
-void Ads(Game&, Words& words) {
+void Ads(Game& game, Words& words) {
     const bool on = words.Accept("on");
     if (!on) words.Expect("off");
+    game.closesAds = false;
     if (on) {
         std::filesystem::remove(DataFolder::Path() / AdsSettings::kFile);
     } else {

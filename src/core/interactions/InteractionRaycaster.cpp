@@ -14,6 +14,9 @@
 namespace tiptoe {
 namespace {
 
+/// Below this time scale the game is held, as by a full-screen ad.
+constexpr float kHeld = 0.001f;
+
 /// An object named "Door" has its "Inside" outlined instead of itself.
 MeshRenderer* OutlinedPart(const Object& object) {
     if (object.Name() != "Door") return object.Get<MeshRenderer>();
@@ -43,8 +46,12 @@ void InteractionRaycasterBase::Togglers(const Toggle& toggle) { interactableEnab
 bool InteractionRaycasterBase::UsesTouch() const { return _scriptFP_Control && _scriptFP_Control->enableMobileInput; }
 
 void InteractionRaycasterBase::OnUpdate() {
-    // A click on a panel that has stopped the game must not reach what lies behind it.
-    if (!interactableEnabled || Time::Scale() == 0) return;
+    // A click on a panel that has stopped the game, or on an ad that holds it all but still, must not reach what lies
+    // behind it, nor may a press that began there count as a tap once the game goes on.
+    if (!interactableEnabled || Time::Scale() < kHeld) {
+        mouseDownTime = -kInfinity;
+        return;
+    }
     Object* hit = Cast({raycastOrigin->Position(), raycastOrigin->Forward()});
     UpdateHighlight(hit);
     UpdateHover(hit);

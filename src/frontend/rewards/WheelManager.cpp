@@ -302,7 +302,8 @@ void WheelManager::AddSpin() {
 void WheelManager::AddsRewarded() { AdsManager::Rewarded_Ad(nullptr); }
 
 void WheelManager::SpinBtnCheck() {
-    if (btnPlaySpin) btnPlaySpin->SetInteractable(Spins() > 0);
+    // Hidden rather than greyed out, so that a spin that comes later, bought for an ad, shows it again.
+    if (btnPlaySpin) btnPlaySpin->Owner().SetActive(Spins() > 0);
 }
 
 void WheelManager::SimulateTheWheel(int spins) {

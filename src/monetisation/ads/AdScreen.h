@@ -45,6 +45,8 @@ public:
     /// The network and kind of the card that is up.
     const std::string& OpenNetwork() const { return current.network; }
     AdFormat OpenFormat() const { return current.format; }
+    /// The rewarded ad that is up has been watched long enough for its reward.
+    bool IsRewardGiven() const { return rewardGiven; }
     /// The card's close button.
     void CloseFullScreen();
 
