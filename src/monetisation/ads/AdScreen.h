@@ -82,8 +82,8 @@ private:
     void TakeScale();
     void FinishFullScreen();
     void ClickBanner(Object& panel);
-    /// While a full-screen ad or the rating question is up, the screen lies over every other canvas, the loading
-    /// cover's too, as a network's own window does; else at its own place.
+    /// While a full-screen ad, the card that says one is loading or the rating question is up, the screen lies over
+    /// every other canvas, the loading cover's too, as a network's own window does; else at its own place.
     void LayOver();
 
     Ref<Translator> translator;
