@@ -100,7 +100,8 @@ void WheelManager::OnCheckContent() {
 }
 
 void WheelManager::updateUItext() {
-    SetText(CoinText, fmt::format("$ {}", Prefs::GetInt("Coins")));
+    // The coin beside it says what the number counts; a "$" would read as money.
+    SetText(CoinText, std::to_string(Prefs::GetInt("Coins")));
     SetText(SpinAvailText, std::to_string(Spins()));
     SetText(BtnSpinAvailText, std::to_string(Spins()));
     for (const WheelItem& item : wheelItems) {
