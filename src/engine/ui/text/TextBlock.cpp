@@ -12,8 +12,6 @@ namespace {
 constexpr float kLineHeight = 1.3f, kSingleLineHeight = 1.15f, kAscent = 0.93f;
 constexpr float kTolerance = 0.01f;
 constexpr int kShrinkSteps = 7;
-/// Below the least share, a text may shrink to this share of it more to keep its words whole.
-constexpr float kLeastForWholeWords = 0.5f;
 constexpr float kShadowOpacity = 0.45f;
 
 }  // namespace
@@ -93,19 +91,7 @@ void TextBlock::Fit(Vec2 room) {
         const float middle = (fitting + tooLarge) / 2;
         (FitsAt(middle, room) ? fitting : tooLarge) = middle;
     }
-    if (FitsAt(fitting, room) || !splitsWord) return;
-    // A word wider than the room would break where its language allows no break ("Bewerte/n"): rather, the text
-    // shrinks further, as far as that word needs.
-    float whole = fitting * kLeastForWholeWords;
-    tooLarge = fitting;
-    FitsAt(whole, room);
-    if (splitsWord) return;
-    for (int step = 0; step < kShrinkSteps; ++step) {
-        const float middle = (whole + tooLarge) / 2;
-        FitsAt(middle, room);
-        (splitsWord ? tooLarge : whole) = middle;
-    }
-    FitsAt(whole, room);
+    FitsAt(fitting, room);
 }
 
 Area TextBlock::InkArea(const Area& area) {
