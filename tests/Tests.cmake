@@ -18,6 +18,10 @@ endforeach()
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/*.play)
 foreach(script ${scripts})
     add_test(NAME ${script} COMMAND playtest ${CMAKE_CURRENT_LIST_DIR}/${script})
+    # Each playthrough again as a player has the game, with the shipped test ads in his way.
+    if(script MATCHES "^playthroughs/")
+        add_test(NAME ${script}+ads COMMAND playtest --ads ${CMAKE_CURRENT_LIST_DIR}/${script})
+    endif()
 endforeach()
 
 # Tests of the programs from outside. Each is given the folder that holds them.

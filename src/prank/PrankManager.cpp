@@ -1,6 +1,7 @@
 #include "prank/PrankManager.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,6 +17,9 @@ namespace tiptoe {
 namespace {
 
 constexpr float kBurnFade = 0.1f;
+/// In canvas units: how far the pointing hand reaches above its point at the top of its bob, and the height of the
+/// strip at the top edge where a banner may be, with a margin.
+constexpr float kHandReach = 188, kBannerStrip = 64;
 
 }  // namespace
 
@@ -149,8 +153,16 @@ void PrankManager::PrankButtonHandler() {
 
 void PrankManager::SetTutorial(Vec3 location) {
     if (!Tutorial || !teacher || !teacher->camera) return;
-    const Vec3 screen = teacher->camera->WorldToScreenPoint(location);
-    if (Widget* pointer = Tutorial->Get<Widget>()) pointer->MoveToScreenPoint(Vec2(screen));
+    Widget* pointer = Tutorial->Get<Widget>();
+    if (!pointer) return;
+    Vec2 point(teacher->camera->WorldToScreenPoint(location));
+    pointer->MoveToScreenPoint(point);
+    // The hand stands above what it shows, and keeps below the strip at the top edge where a banner may be.
+    const std::optional<Vec2> top = pointer->ScreenPoint(Vec2(0, kHandReach + kBannerStrip));
+    const float screenTop = Device::Current().ScreenSize().y;
+    if (!top || top->y <= screenTop) return;
+    point.y -= top->y - screenTop;
+    pointer->MoveToScreenPoint(point);
 }
 
 void PrankManager::HideTutorial() {

@@ -1,6 +1,7 @@
 #include "Condition.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "Failure.h"
@@ -144,41 +145,61 @@ Verdict AllApart() {
     return {false, fmt::to_string(fmt::join(troubles, "; "))};
 }
 
-/// What the widget and its children show covers nothing on the screen that takes a press. A layer over the whole
-/// screen, such as the look area of a phone or a dimmed backdrop, counts on neither side.
-Condition ClearOf(std::string path) {
-    return [path] {
+/// What the widget and its children show covers nothing on the screen that takes a press, nor any text; or, with
+/// `from`, nothing that the other widget and its children show, such as a pointer. A layer over the whole screen, such
+/// as the look area of a phone or a dimmed backdrop, counts on neither side.
+Condition ClearOf(std::string path, std::optional<std::string> from) {
+    return [path, from] {
         const Object& over = ObjectNamed(path);
+        const Object* only = from ? &ObjectNamed(*from) : nullptr;
         const Vec2 screen = Device::Current().ScreenSize();
         const auto wholeScreen = [&](const Area& area) {
             return area.Size().x >= screen.x && area.Size().y >= screen.y;
         };
-        std::vector<Ui::ShownWidget> covering, controls;
-        for (const Ui::ShownWidget& shown : Ui::ShownWidgets()) {
+        // From the bottom up: what is drawn after a part of the widget lies over it, as the button on a banner does.
+        struct Shown {
+            const Object* object;
+            Area area;
+            size_t order;
+            std::string what;
+        };
+        std::vector<Shown> covering, others;
+        std::map<const Object*, size_t> orderOf;
+        const std::vector<Ui::ShownWidget> widgets = Ui::ShownWidgets();
+        for (size_t order = 0; order < widgets.size(); ++order) {
+            const Ui::ShownWidget& shown = widgets[order];
+            orderOf.emplace(shown.object, order);
             if (wholeScreen(shown.area)) continue;
             if (shown.object->IsInside(over)) {
-                covering.push_back(shown);
-            } else if (shown.pressable) {
-                controls.push_back(shown);
+                covering.push_back({shown.object, shown.area, order, {}});
+            } else if (only ? shown.object->IsInside(*only) : shown.pressable) {
+                others.push_back({shown.object, shown.area, order, shown.object->Path()});
+            }
+        }
+        if (!only) {
+            for (const Ui::VisibleText& text : Ui::VisibleTexts()) {
+                if (text.area.IsEmpty() || wholeScreen(text.area) || text.object->IsInside(over)) continue;
+                const auto order = orderOf.find(text.object);
+                others.push_back({text.object, text.area, order == orderOf.end() ? 0 : order->second,
+                                  fmt::format("\"{}\" on {}", text.text, text.object->Path())});
             }
         }
         if (covering.empty()) throw Failure("{} shows nothing to cover anything with", over.Path());
+        if (only && others.empty()) throw Failure("{} shows nothing", only->Path());
         std::vector<std::string> troubles;
-        std::set<const Object*> covered;
-        for (const Ui::ShownWidget& control : controls) {
-            for (const Ui::ShownWidget& part : covering) {
-                if (control.area.Within(part.area).Inset(1).IsEmpty()) continue;
-                if (covered.insert(control.object).second) {
-                    troubles.push_back(fmt::format("{} covers {}", part.object->Path(), control.object->Path()));
-                }
+        std::set<std::string> covered;
+        for (const Shown& other : others) {
+            for (const Shown& part : covering) {
+                if (part.order < other.order || other.area.Within(part.area).Inset(1).IsEmpty()) continue;
+                if (covered.insert(other.what).second) troubles.push_back(fmt::format("it covers {}", other.what));
                 break;
             }
         }
         if (troubles.empty()) {
-            return Verdict{
-                true, fmt::format("{} covers none of the {} controls on the screen", over.Path(), controls.size())};
+            return Verdict{true, fmt::format("{} covers none of the {} {} on the screen", over.Path(), others.size(),
+                                             only ? "parts of " + only->Path() : std::string("controls and texts"))};
         }
-        return Verdict{false, fmt::to_string(fmt::join(troubles, "; "))};
+        return Verdict{false, over.Path() + ": " + fmt::to_string(fmt::join(troubles, "; "))};
     };
 }
 
@@ -229,7 +250,8 @@ Condition ParseTest(const Game& game, Words& words) {
     if (words.Accept("apart")) return AllApart;
     if (words.Accept("clear")) {
         words.Expect("of");
-        return ClearOf(words.Text("a widget"));
+        std::string over = words.Text("a widget");
+        return ClearOf(std::move(over), words.Accept("from") ? std::optional(words.Text("a widget")) : std::nullopt);
     }
     if (words.Accept("object")) {
         return ObjectIs("there", words.Text("an object"), [](auto& path) { return FindObject(path, true) != nullptr; });

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "Ads.h"
 #include "Failure.h"
 #include "Photographer.h"
 #include "app/Types.h"
@@ -18,11 +19,11 @@ namespace tiptoe::playtest {
 
 int Game::FramesIn(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds * kFrameRate))); }
 
-Game::Game(GameOptions given) : options(std::move(given)) {
+Game::Game(GameOptions given) : closesAds(given.shippedAds), options(std::move(given)) {
     if (options.run.dataFolder.empty()) {
         options.run.dataFolder = freshDataFolder.Path();
-        // Test ads only where a script asks for them, with `ads on`.
-        AdsSettings::Silence(options.run.dataFolder);
+        // Test ads only where a script asks for them, with `ads on`, or all of them do.
+        if (!options.shippedAds) AdsSettings::Silence(options.run.dataFolder);
     }
     if (!options.shotFolder.empty()) photographer = std::make_unique<Photographer>(options.shotFolder);
     run = std::make_unique<Run>(GameTypes(), options.run);
@@ -53,6 +54,7 @@ void Game::Frames(int count) {
         ++framesPlayed;
         FailOnFaults();
         if (notesTexts) NoteTextsShown();
+        if (closesAds) CloseAdThatLetsHim();
         if (afterFrame) afterFrame();
     }
 }
@@ -77,6 +79,11 @@ void Game::Restart() {
     started = false;
     log.clear();
     seen.clear();
+}
+
+void Game::CloseAdThatLetsHim() {
+    if (closingAd || lineDealsWithAd || !MayCloseAd()) return;
+    if (const std::optional<std::string> closed = CloseAdInTheWay(*this)) NoteAdClosed(*this, *closed);
 }
 
 void Game::NoteTextsShown() {

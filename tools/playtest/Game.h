@@ -16,6 +16,9 @@ struct GameOptions {
     RunOptions run;
     /// Where screenshots go; with none they are skipped, and no GL is needed.
     std::filesystem::path shotFolder;
+    /// A fresh data folder keeps the shipped ad settings, with their test ads, as a player has them, rather than
+    /// switching ads off.
+    bool shippedAds = false;
     /// Print the game's whole log, not just its warnings and errors.
     bool verbose = false;
 };
@@ -54,6 +57,14 @@ public:
     Photographer* GetPhotographer() const { return photographer.get(); }
 
     std::function<void()> afterFrame;
+    /// Closes each ad that the game shows of itself as soon as it lets him, as a player does, unless the line that
+    /// is played deals with the ad itself. A script that turns the ads on meets them itself.
+    bool closesAds = false;
+    /// The line that is played, for notes, and whether it deals with an ad itself.
+    std::string line;
+    bool lineDealsWithAd = false;
+    /// An ad is being closed: the frames meanwhile look for no other.
+    bool closingAd = false;
     std::vector<std::string> log;
     /// Every text that has been on the screen, with the seconds played when it was last there, once notesTexts is set.
     NameMap<float> seen;
@@ -68,6 +79,7 @@ public:
 private:
     void Record(Log::Level level, std::string_view line);
     void NoteTextsShown();
+    void CloseAdThatLetsHim();
 
     GameOptions options;
     TemporaryFolder freshDataFolder;

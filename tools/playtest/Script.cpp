@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "Ads.h"
 #include "Condition.h"
+#include "engine/base/Fault.h"
 
 namespace tiptoe::playtest {
 namespace {
@@ -22,6 +24,13 @@ bool Holds(const Words& condition, Game& game) {
     const Condition holds = ParseCondition(game, words);
     words.ExpectEnd();
     return holds().holds;
+}
+
+/// What only looks, waits or notes, and so leaves an ad that is up alone.
+bool OnlyLooks(const Verb& verb) {
+    static constexpr std::string_view kLooking[] = {"wait",     "expect", "until",  "always", "print",
+                                                    "remember", "read",   "forget", "shot",   "release"};
+    return std::ranges::count(kLooking, verb.name) > 0;
 }
 
 bool IsPlaythrough(const fs::path& file) {
@@ -122,11 +131,34 @@ void Script::Perform(const Step& step, Game& game) const {
     if (isPlaythrough && step.verb->kind == Verb::Kind::SetUp && game.HasStarted()) {
         throw Failure("in a playthrough, \"{}\" has to come before the game starts", step.verb->name);
     }
-    Words words = Substituted(step.words, game);
     game.scriptFolder = step.line.file.parent_path();
-    step.verb->perform(game, words);
-    words.ExpectEnd();
-    game.FailOnFaults();
+    const auto perform = [&] {
+        Words words = Substituted(step.words, game);
+        step.verb->perform(game, words);
+        words.ExpectEnd();
+        game.FailOnFaults();
+    };
+    // An ad that the game shows of itself covers everything, and takes the mouse, until the player closes it. He
+    // closes it before he goes on, unless the line deals with the ad itself; and when a line fails under one that
+    // came meanwhile, he closes that and tries again.
+    const auto closeAd = [&] {
+        const std::optional<std::string> closed = CloseAdInTheWay(game);
+        if (closed) NoteAdClosed(game, *closed);
+        return closed.has_value();
+    };
+    const bool dealsWithAd = AimsAtAd(step.line.text);
+    game.line = fmt::format("{}:{}", step.line.file.filename().string(), step.line.number);
+    game.lineDealsWithAd = dealsWithAd;
+    if (!game.closesAds) return perform();
+    if (game.HasStarted() && step.verb->kind == Verb::Kind::Play && !OnlyLooks(*step.verb) && !dealsWithAd) {
+        closeAd();
+    }
+    try {
+        perform();
+    } catch (const Failure&) {
+        if (Faults::Count() || dealsWithAd || !game.HasStarted() || !closeAd()) throw;
+        perform();
+    }
 }
 
 }  // namespace tiptoe::playtest

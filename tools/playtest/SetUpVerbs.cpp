@@ -65,8 +65,11 @@ void OpenScene(Game& game, Words& words) {
 
 void Restart(Game& game, Words&) { game.Restart(); }
 
-void Ads(Game&, Words& words) {
-    const bool on = words.Accept("on");
+void Ads(Game& game, Words& words) {
+    // With `shipped`, he closes each ad as it lets him, as `--ads` has it; a script that turns them on or off meets
+    // them itself.
+    game.closesAds = words.Accept("shipped");
+    const bool on = game.closesAds || words.Accept("on");
     if (!on) words.Expect("off");
     if (on) {
         std::filesystem::remove(DataFolder::Path() / AdsSettings::kFile);
@@ -107,7 +110,7 @@ VerbList SetUpVerbs() {
         {"language", "CODE", Language, SetUp},
         {"memory", "MEGABYTES", Memory, SetUp},
         {"clock", "YYYY-MM-DD HH:MM", SetClock, SetUp},
-        {"ads", "on|off", Ads, SetUp},
+        {"ads", "on|off|shipped", Ads, SetUp},
         {"data", "FILE", Data, SetUp},
         {"scene", "[NAME]", OpenScene, SetUp},
         {"size", "WxH", Size},

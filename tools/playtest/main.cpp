@@ -59,6 +59,7 @@ int Main(int argc, char** argv) {
     app.add_option_function<std::string>("--seed", setSeed, "Seed of the game's randomness")->type_name("N");
     app.add_option("--data-dir", options.run.dataFolder, "Preferences and saves (default: a fresh temporary folder)");
     app.add_option("--shots", options.shotFolder, "Where screenshots go (default: they are skipped)");
+    app.add_flag("--ads", options.shippedAds, "Keep the shipped test ads in a fresh data folder, as a player has them");
     app.add_flag("--check-content", checkContent, "Load every asset and scene and report their mistakes");
     app.add_option("--soak", soakMinutes, "Play at random for so many minutes");
     app.add_option("--copy-save", saveFiles, "Load the save file IN and save it again as OUT")->expected(2);

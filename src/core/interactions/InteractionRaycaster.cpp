@@ -18,6 +18,8 @@ namespace tiptoe {
 namespace {
 
 constexpr float kOutOfReachSeconds = 2;
+/// Below this time scale the game is held, as by a full-screen ad.
+constexpr float kHeld = 0.001f;
 
 /// A press there is on the view itself: on no widget, or on the area that turns the view.
 bool IsOnView(Vec2 point) {
@@ -54,8 +56,12 @@ void InteractionRaycasterBase::Togglers(const Toggle& toggle) { interactableEnab
 bool InteractionRaycasterBase::UsesTouch() const { return _scriptFP_Control && _scriptFP_Control->enableMobileInput; }
 
 void InteractionRaycasterBase::OnUpdate() {
-    // A click on a panel that has stopped the game must not reach what lies behind it.
-    if (!interactableEnabled || Time::Scale() == 0) return;
+    // A click on a panel that has stopped the game, or on an ad that holds it all but still, must not reach what lies
+    // behind it, nor may a press that began there count as a tap once the game goes on.
+    if (!interactableEnabled || Time::Scale() < kHeld) {
+        mouseDownTime = -kInfinity;
+        return;
+    }
     Object* hit = Cast({raycastOrigin->Position(), raycastOrigin->Forward()});
     UpdateHighlight(hit);
     UpdateHover(hit);

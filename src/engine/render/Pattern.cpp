@@ -156,6 +156,12 @@ PatternSample Ripples(Vec2 point) {
     return {Vary(wobble.x, 0.05f), Within(Pebble(glm::fract(point + wobble * 0.09f), 5).toEdge, 0.04f, 0.1f)};
 }
 
+PatternSample Chevrons(Vec2 point) {
+    // Two to a tile, their points on its middle line across, where a line drawn with the pattern has its middle.
+    const float along = glm::fract(point.x * 2), across = std::abs(glm::fract(point.y + 0.5f) - 0.5f);
+    return {1, Within(std::abs(along - (0.7f - 0.8f * across)), 0.11f, 0.02f)};
+}
+
 }  // namespace
 
 PatternSample SamplePattern(Pattern pattern, Vec2 point) {
@@ -184,6 +190,7 @@ PatternSample SamplePattern(Pattern pattern, Vec2 point) {
         case Pattern::Stars: return Stars(point);
         case Pattern::Ripples: return Ripples(point);
         case Pattern::Clouds: return {1, CloudyNoise(point, 5, 4)};
+        case Pattern::Chevrons: return Chevrons(point);
     }
     return {};
 }

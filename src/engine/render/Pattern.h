@@ -30,8 +30,10 @@ enum class Pattern {
     Stars,
     Ripples,
     Clouds,
+    /// Arrows that point along the surface's first direction, as a way does to where it leads; across, one tile.
+    Chevrons,
 };
-constexpr int kPatternCount = static_cast<int>(Pattern::Clouds) + 1;
+constexpr int kPatternCount = static_cast<int>(Pattern::Chevrons) + 1;
 
 struct PatternSample {
     /// Multiplies the colour: 0 to 2.

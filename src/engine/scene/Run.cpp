@@ -71,7 +71,9 @@ void Run::Frame(float realSeconds) {
     for (const Phase phase : {Phase::Cameras, Phase::Particles, Phase::Audio, Phase::Layout}) RunPhase(phase);
     scheduler.RunEndOfFrameWaits();
     world.DestroyDoomed();
-    PerRun<SceneLoader>().CarryOutRequests();
+    // A scene that has just been built starts before it is first drawn, so that no frame shows it as it was written:
+    // a phrase's key in place of its text, an empty list, a room not yet lit.
+    if (PerRun<SceneLoader>().CarryOutRequests()) world.StartNewcomers();
     RunPhase(Phase::FrameEnd);
 }
 

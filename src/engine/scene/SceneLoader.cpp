@@ -50,15 +50,18 @@ void SceneLoader::AdvanceBackgroundLoad() {
     }
 }
 
-void SceneLoader::CarryOutRequests() {
+bool SceneLoader::CarryOutRequests() {
     AdvanceBackgroundLoad();
+    bool built = false;
     for (const Pending& request : std::exchange(requests, {})) {
         if (request.change == Change::Remove) {
             Unload(request.name);
         } else {
             Build(request);
+            built = true;
         }
     }
+    return built;
 }
 
 void SceneLoader::Unload(const std::string& name) {

@@ -15,7 +15,8 @@ public:
     /// False, with an error in the log, when there is no such scene.
     bool Request(Change change, std::string_view name);
     std::shared_ptr<SceneLoad> BeginInBackground(std::string_view name);
-    void CarryOutRequests();
+    /// True when a scene was built.
+    bool CarryOutRequests();
 
     Event<const std::string&> onLoaded, onUnloaded;
 

@@ -274,7 +274,8 @@ void TextureCustom::SetClothes(TextureCustomHandler& handler) {
         ShowButton(ConfirmBtn, false);
         SetText(PriceText, Localization::Translate("Owned"));
     } else {
-        SetText(PriceText, fmt::format("BUY: ${}", price));
+        // A price in coins, which the coin on the Buy button beside it shows; a "$" would read as money.
+        SetText(PriceText, fmt::format("BUY: {}", price));
         ShowButton(SelectBtn, false);
         ShowButton(ConfirmBtn, true);
     }

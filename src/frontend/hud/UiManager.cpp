@@ -209,6 +209,7 @@ void UiManager::Home() { LoadScene("MainMenu"); }
 void UiManager::Restart() { LoadScene("GamePlay"); }
 
 void UiManager::HandlePunishment(bool punished) {
+    if (hintCards) hintCards->SetAlpha(punished ? 0 : 1);
     Show(CustomizationButton, !punished);
     Show(ShopButton, false);
 }

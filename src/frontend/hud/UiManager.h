@@ -108,6 +108,8 @@ public:
     Ref<Slider> PunishingProgress;
     /// One tip for each chore, named as its punishment is.
     Ref<Object> choreTips;
+    /// The guide's hint cards, which give way to a chore's prompt and its Skip at the top.
+    Ref<CanvasGroup> hintCards;
     List<Ref<Object>> PowerButtons, ParentGarbage, paretnDirt;
     /// Switched off for as long as a catch lasts.
     List<Ref<Object>> Register;

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "frontend/customisation/CustomisationKeys.h"
@@ -43,7 +44,7 @@ void UiManager::DescribePlay(Type<UiManager>& type) {
         .Field("EffectOfSeeThroughOnParents", &T::EffectOfSeeThroughOnParents);
     type.Field("AllowSkipPunishment", &T::AllowSkipPunishment).Field("PunishingProgress", &T::PunishingProgress);
     type.Field("SkipPunishmentButton", &T::SkipPunishmentButton).Field("inPunishment", &T::inPunishment);
-    type.Field("choreTips", &T::choreTips);
+    type.Field("choreTips", &T::choreTips).Field("hintCards", &T::hintCards);
     type.Field("PowerButtons", &T::PowerButtons).Field("paretnDirt", &T::paretnDirt).Field("Register", &T::Register);
     type.Field("totalCount", &T::totalCount).Field("using_Hint", &T::using_Hint).Field("Hint_Panel", &T::Hint_Panel);
     type.Field("HintNewText", &T::HintNewText).Field("HintEasyModeButton", &T::HintEasyModeButton);

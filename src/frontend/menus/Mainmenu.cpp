@@ -127,14 +127,16 @@ void Mainmenu::OnStart() {
         Prefs::SetFloat("Volumes", 1);
         Prefs::SetInt(kFirstGameKey, 1);
     }
-    if (Prefs::GetInt(kTutorialKey) == 0 && T1) {
+    // One tutorial at a time, the language first: the banner's waits until the language is chosen.
+    const bool asksLanguage = Prefs::GetInt(kTutorialKey) == 0 && T1;
+    if (asksLanguage) {
         T1->ShowToturial(kTutorialDelay);
         AdsManager::Analytics("MainMenu Tutorial Started");
     }
     CheckSliderValue();
     CheckAudio();
     UpdateCoins();
-    if (HideBannerHandler* hideBanner = HideBannerHandler::Instance()) hideBanner->ShowTutorial();
+    if (!asksLanguage) ShowBannerTutorial();
     AdsManager::Analytics("Main Menu");
     if (KeepMe::instance) KeepMe::instance->MuteIt(false);
     Prefs::SetInt(kDifficultyKey, kMenuDifficulty);
@@ -192,7 +194,14 @@ void Mainmenu::OpenPrankMode() {
     TolvLoading::Instance->BeforeGameplayLoadScene("ParentChoice", kPlayDelay);
 }
 
-void Mainmenu::SetPref() { Prefs::SetInt(kTutorialKey, 1); }
+void Mainmenu::SetPref() {
+    Prefs::SetInt(kTutorialKey, 1);
+    ShowBannerTutorial();
+}
+
+void Mainmenu::ShowBannerTutorial() {
+    if (HideBannerHandler* hideBanner = HideBannerHandler::Instance()) hideBanner->ShowTutorial();
+}
 
 void Mainmenu::AddCash(Text& label) {
     AddStoredCoins(kCashForAd);

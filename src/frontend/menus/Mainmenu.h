@@ -61,6 +61,7 @@ public:
     void OpenShop();
     /// The way into the prank mode, where the player first chooses a parent.
     void OpenPrankMode();
+    /// The language tutorial has been answered: the banner's may follow.
     void SetPref();
     void AddCash(Text& label);
 
@@ -89,6 +90,7 @@ public:
     bool languageOpenFromMainMenu = false;
 
 private:
+    void ShowBannerTutorial();
     LanguageSetter* SetterOf(int flag) const;
     LanguageType LanguageOf(int flag) const;
     bool IsFlag(int index) const { return index >= 0 && index < Flags.Count(); }

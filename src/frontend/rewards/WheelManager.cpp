@@ -100,7 +100,8 @@ void WheelManager::OnCheckContent() {
 }
 
 void WheelManager::updateUItext() {
-    SetText(CoinText, fmt::format("$ {}", StoredCoins()));
+    // The coin beside it says what the number counts; a "$" would read as money.
+    SetText(CoinText, std::to_string(StoredCoins()));
     SetText(SpinAvailText, std::to_string(Spins()));
     SetText(BtnSpinAvailText, std::to_string(Spins()));
     for (const WheelItem& item : wheelItems) {
@@ -302,7 +303,8 @@ void WheelManager::AddSpin() {
 void WheelManager::AddsRewarded() { AdsManager::Rewarded_Ad(nullptr); }
 
 void WheelManager::SpinBtnCheck() {
-    if (btnPlaySpin) btnPlaySpin->SetInteractable(Spins() > 0);
+    // Hidden rather than greyed out, so that a spin that comes later, bought for an ad, shows it again.
+    if (btnPlaySpin) btnPlaySpin->Owner().SetActive(Spins() > 0);
 }
 
 void WheelManager::SimulateTheWheel(int spins) {

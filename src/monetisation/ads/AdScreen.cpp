@@ -10,6 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "monetisation/ads/TolvTimer.h"
 
 namespace tiptoe {
 namespace {
@@ -53,8 +54,10 @@ void AdScreen::OnCreate() {
 
 void AdScreen::LayOver() {
     constexpr int kOverAll = 1000;
+    const AdLoadingPrompt* prompt = Owner().Get<AdLoadingPrompt>();
+    const bool loading = prompt && prompt->Panel && prompt->Panel->IsActiveSelf();
     if (Canvas* canvas = Owner().Get<Canvas>())
-        canvas->SetSortingOrder(fullScreenOpen || rating->IsActiveSelf() ? kOverAll : ownOrder);
+        canvas->SetSortingOrder(fullScreenOpen || loading || rating->IsActiveSelf() ? kOverAll : ownOrder);
 }
 
 void AdScreen::OnStart() { Localization::OnLangaugeSet().Add(this, &AdScreen::Relabel); }
@@ -104,6 +107,8 @@ void AdScreen::TakeScale() {
 
 void AdScreen::OnLateUpdate() {
     if (fullScreenOpen) TakeScale();
+    // The card that says an ad is loading comes and goes from outside, and lies over every panel while it is up.
+    LayOver();
 }
 
 void AdScreen::OnUpdate() {

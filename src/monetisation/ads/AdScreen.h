@@ -45,6 +45,8 @@ public:
     /// The network and kind of the card that is up.
     const std::string& OpenNetwork() const { return current.network; }
     AdFormat OpenFormat() const { return current.format; }
+    /// The rewarded ad that is up has been watched long enough for its reward.
+    bool IsRewardGiven() const { return rewardGiven; }
     /// The card's close button.
     void CloseFullScreen();
 
@@ -80,8 +82,8 @@ private:
     void TakeScale();
     void FinishFullScreen();
     void ClickBanner(Object& panel);
-    /// While a full-screen ad or the rating question is up, the screen lies over every other canvas, the loading
-    /// cover's too, as a network's own window does; else at its own place.
+    /// While a full-screen ad, the card that says one is loading or the rating question is up, the screen lies over
+    /// every other canvas, the loading cover's too, as a network's own window does; else at its own place.
     void LayOver();
 
     Ref<Translator> translator;

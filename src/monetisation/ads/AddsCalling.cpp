@@ -118,7 +118,9 @@ bool AddsCalling::CanShowInterstitialAd() {
 void AddsCalling::ShowAds() {
     if (TolvTimer::Instance->IsInCoolDown) return AdAnalytics("Ad_Skiped_Due_To_Timer_Ad");
     if (!CanShowInterstitialAd()) return;
-    if (InterstitialAds()) AdAnalytics("ad_impression");
+    // The network's wrapper reports the impression, with its parameters; a bare "ad_impression" here too would count
+    // every ad twice.
+    InterstitialAds();
 }
 
 void AddsCalling::ShowAdsWithADLoading(float time, bool ConsiderTime) {
@@ -134,7 +136,7 @@ Sequence AddsCalling::WithAdLoading(float time, bool ConsiderTime) {
     if (ConsiderTime) StopTheTime();
     AdLoadingPrompt::Instance->ShowPanel(true);
     co_await RealSeconds(time);
-    if (InterstitialAds()) AdAnalytics("ad_impression");
+    InterstitialAds();
     AdLoadingPrompt::Instance->ShowPanel(false);
     if (ConsiderTime) ResumeTheTime();
 }

@@ -190,11 +190,14 @@ void AppLovinAdsManager::CreateRightBanner() {
 }
 
 void AppLovinAdsManager::HideBanner() {
-    HideBanner(AddIds::Get().AppLovinBannerId);
-    HideBanner(AddIds::Get().AppLovinBanner2Id);
+    // Every banner up, also one placed under an identifier that the remote configuration has replaced since.
+    std::vector<std::string> units = network->BannerUnits(AdFormat::Banner);
+    for (const std::string* unit : {&AddIds::Get().AppLovinBannerId, &AddIds::Get().AppLovinBanner2Id}) {
+        if (std::ranges::find(units, *unit) == units.end()) units.push_back(*unit);
+    }
+    for (const std::string& unit : units) HideBanner(unit);
     if (HideBannerHandler* handler = HideBannerHandler::Instance(); handler && HideBannerHandler::TutorialDone()) {
-        handler->HideWithFailed(AddIds::Get().AppLovinBannerId, false);
-        handler->HideWithFailed(AddIds::Get().AppLovinBanner2Id, false);
+        for (const std::string& unit : units) handler->HideWithFailed(unit, false);
     }
 }
 

@@ -153,6 +153,14 @@ void LocalAdNetwork::SetBannerVisible(const std::string& unit, bool visible) {
     UpdatePanel(unit);
 }
 
+std::vector<std::string> LocalAdNetwork::BannerUnits(AdFormat format) const {
+    std::vector<std::string> units;
+    for (const auto& [unit, banner] : banners) {
+        if (banner.format == format) units.push_back(unit);
+    }
+    return units;
+}
+
 bool LocalAdNetwork::IsBannerLoaded(const std::string& unit) const {
     const auto found = banners.find(unit);
     return found != banners.end() && found->second.loaded;

@@ -66,6 +66,8 @@ public:
     void DestroyBanner(const std::string& unit);
     bool HasBanner(const std::string& unit) const { return banners.contains(unit); }
     bool IsBannerLoaded(const std::string& unit) const;
+    /// The units of every banner or MREC of that format that has been asked for and not destroyed.
+    std::vector<std::string> BannerUnits(AdFormat format) const;
 
     /// Delivers what has come due. The owner calls it once a frame.
     void Update();

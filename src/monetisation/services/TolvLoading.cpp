@@ -57,7 +57,8 @@ void TolvLoading::BeforeGameplayLoadScene(std::string scene, float customDelay) 
 Sequence TolvLoading::LoadSceneWait(std::string scene, float leastSeconds) {
     Cover();
     TypeEffect(*LoadingTxt);
-    ClickForContinueTxt->Owner().SetActive(true);
+    // One line at a time: "Loading..." while the scene loads, and only then the prompt in its place.
+    ClickForContinueTxt->Owner().SetActive(false);
     co_await Seconds(kCoverSeconds);
 
     _asyncLoad = Scenes::LoadInBackground(scene);
@@ -69,6 +70,8 @@ Sequence TolvLoading::LoadSceneWait(std::string scene, float leastSeconds) {
         co_await NextFrame();
     }
 
+    LoadingTxt->Owner().SetActive(false);
+    ClickForContinueTxt->Owner().SetActive(true);
     ClickForContinue->SetActive(true);
     TypeEffect(*ClickForContinueTxt);
     haptics.Restart(*this, IEnumHaptic());

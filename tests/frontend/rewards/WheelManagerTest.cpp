@@ -64,7 +64,8 @@ TEST_F(WheelTest, TheFreeSpinIsGivenOnceAndASpinWithNoneLeftIsRefusedWithoutADra
         Manager().SpinTheWheel();
         run.Play(4);
         EXPECT_EQ(run["Wheel"].LocalEuler(), rest) << stored;
-        EXPECT_TRUE(Shown("Spin") && !Shown("Prize")) << stored;
+        // With no spin left the spin button is hidden, to come back with the next spin.
+        EXPECT_TRUE(!Shown("Spin") && !Shown("Prize")) << stored;
         EXPECT_EQ(Prefs::GetInt("Coins"), 50) << stored;
         EXPECT_EQ(Prefs::GetInt("spin"), stored) << stored;
     }

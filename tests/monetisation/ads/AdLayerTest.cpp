@@ -8,6 +8,7 @@
 #include "engine/assets/Content.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Host.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "monetisation/ads/AddIds.h"
 #include "monetisation/ads/Adds.h"
@@ -16,6 +17,7 @@
 #include "monetisation/ads/AppLovinAdsManager.h"
 #include "monetisation/ads/AppstoreHandler.h"
 #include "monetisation/ads/TOLVAdsTest.h"
+#include "monetisation/ads/TolvTimer.h"
 #include "monetisation/analytics/AttributionSdk.h"
 #include "monetisation/promotion/InhouseAdsHost.h"
 
@@ -166,6 +168,21 @@ TEST(AdLayer, TheTestAdsSpeakThePlayersLanguageAndTheTestPanelStaysInEnglish) {
     ads.run.Frames(1);
     EXPECT_EQ(text("ShowInterstitial/Label"), "Interstitial");
     EXPECT_EQ(text("Show_AddIds/Label"), "Identifiers");
+}
+
+TEST(AdLayer, TheCardThatSaysAnAdIsLoadingLiesOverEveryPanel) {
+    AdRun ads(ScriptedAdSettings(), R"(
+- prefab: Ads
+- { name: Panel, Canvas: { sortingOrder: 95 }, Widget: , Image: { color: White } })");
+    ads.run.Frames(1);
+    const Canvas& screen = ads.run.Get<Canvas>("Ad Screen");
+    const int own = screen.SortingOrder();
+    AdLoadingPrompt::Instance->ShowPanel(true);
+    ads.run.Frames(1);
+    EXPECT_GT(screen.SortingOrder(), 95);
+    AdLoadingPrompt::Instance->ShowPanel(false);
+    ads.run.Frames(1);
+    EXPECT_EQ(screen.SortingOrder(), own);
 }
 
 TEST(AdLayer, ThePrivacyPageIsTheOneGivenOrElseTheConfiguredOneOrNone) {

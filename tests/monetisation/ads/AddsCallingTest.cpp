@@ -113,6 +113,8 @@ TEST(AddsCalling, TheNetworkAskedFirstIsTheOneThatThePreferenceNames) {
         AdsManager::Interstitial_Ad();
         ASSERT_TRUE(ads.Screen().IsFullScreenOpen());
         EXPECT_EQ(ads.Screen().OpenNetwork(), each.shows);
+        // Once, by the network that showed it, with its parameters.
+        ads.run.Frames(3);
         EXPECT_EQ(ads.Count("ad_impression"), 1);
     }
 }

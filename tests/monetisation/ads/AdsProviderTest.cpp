@@ -124,6 +124,28 @@ TEST(AdsProvider, NumbersAreReadTheSameInEveryLocaleAndNoneIsNegative) {
     std::locale::global(earlier);
 }
 
+TEST(AdsProvider, ASwitchOffThatComesAfterTheFirstBannerHidesItAtOnceAndKeepsAdsAway) {
+    LocalWebServer server;
+    // A configuration names its own banners, as a real one does.
+    server.Serve("/late", LocalWebServer::Answer{.body = Entries(R"({"AppLovinBannerId": "banner-7",
+                                                                     "AppLovinBanner2Id": "banner-8",
+                                                                     "Disable_Ads": "yes"})"),
+                                                 .stallSeconds = 1});
+    nlohmann::json settings = RemoteRun::Settings(server, "/late");
+    settings["remote"]["totalSeconds"] = 10;
+    AdRun ads(settings);
+    ASSERT_TRUE(ads.run.PlayUntil([&ads] { return ads.Screen().BannersShown() > 0; }, 10));
+    ASSERT_FALSE(AdsProvider::Is_JsonLoaded());
+    ASSERT_TRUE(PlayUntilReal(
+        ads.run, [] { return AdsProvider::Is_JsonLoaded(); }, 10));
+    ads.run.Frames(1);
+    EXPECT_EQ(Adds::Instance->DisableAds, Adds::Status::Yes);
+    EXPECT_EQ(ads.Screen().BannersShown(), 0);
+    ads.run.Play(40);
+    EXPECT_EQ(ads.Screen().BannersShown(), 0);
+    EXPECT_FALSE(ads.Screen().IsFullScreenOpen());
+}
+
 TEST(AdsProvider, WithoutALinkNothingIsFetchedAndTheSecondNetworkStartsAfterTwoSeconds) {
     AdRun ads(ScriptedAdSettings());
     ads.run.Play(LevelPlayAdsManager::kStartWithoutLink - .2f);

@@ -78,13 +78,12 @@ TEST_F(AgePanelTest, ABracketMovesTheOutlineAndABracketThatIsNotThereIsRefused) 
 TEST_F(AgePanelTest, TheGenderListStoresItsIndexAndShowsIt) {
     Launch();
     Dropdown& gender = run.Get<Dropdown>("Gender Choice");
-    const Text& shown = run.Get<Text>("Gender Shown");
     gender.SetValue(1);
     EXPECT_EQ(Prefs::GetInt("Gender"), 1);
-    EXPECT_EQ(shown.GetText(), Localization::Translate("Female"));
+    EXPECT_EQ(gender.ShownText(), Localization::Translate("Female"));
     gender.SetValue(0);
     EXPECT_EQ(Prefs::GetInt("Gender", -1), 0);
-    EXPECT_EQ(shown.GetText(), Localization::Translate("Male"));
+    EXPECT_EQ(gender.ShownText(), Localization::Translate("Male"));
 }
 
 TEST_F(AgePanelTest, ASecondPanelRemovesItself) {
