@@ -1,5 +1,7 @@
 #include "monetisation/placement/BannerOverlays.h"
 
+#include <utility>
+
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
 #include "monetisation/ads/Adds.h"
@@ -37,6 +39,7 @@ void TolvAutoBannerToturial::OnDestroy() { Scenes::OnLoaded().RemoveAll(this); }
 
 void TolvAutoBannerToturial::SceneLoaded(const std::string& scene) {
     const std::vector<std::string> names = Scenes::Names();
+    if (!std::exchange(hasSeenItsOwnScene, true)) return;
     if (!names.empty() && scene != names.front()) CallLater(kActionInvoke, Delay);
 }
 

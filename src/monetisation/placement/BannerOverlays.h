@@ -17,6 +17,9 @@ private:
     void SceneLoaded(const std::string& scene);
 
     float Delay = 1;
+    /// The load of the scene it came with has been seen: that scene's own tutorials come first, and the tip waits for
+    /// the next one.
+    bool hasSeenItsOwnScene = false;
 };
 
 /// Notes the next scene change in the log, once, until the tutorial is done.

@@ -34,6 +34,9 @@ TEST(BannerOverlaysTest, APanelKeepsTheBannerAwayWhileOpenAndBringsItBackAtOnceW
 TEST(BannerOverlaysTest, TheTutorialStartersActOnTheNextSceneAndAreGoneOnceTheTutorialIsDone) {
     TestRun run("[{ name: Starters, persistent: true, TolvAutoBannerToturial: { Delay: 2 }, TolvAdsOnSceneChange: }]");
     Object& starters = run["Starters"];
+    // The scene it comes with has tutorials of its own, which come first.
+    run.Play(2.5f);
+    EXPECT_NE(starters.Get<TolvAutoBannerToturial>(), nullptr);
     run.OpenText("[{ name: Menu }]");
     run.Frames(1);
     EXPECT_TRUE(run.Logged("Scene Changed to: Test"));
