@@ -1,5 +1,6 @@
 // Letting time pass, and looking at what came of it.
 
+#include "Ads.h"
 #include "Condition.h"
 #include "Value.h"
 #include "Verbs.h"
@@ -8,6 +9,8 @@ namespace tiptoe::playtest {
 namespace {
 
 constexpr float kUsualPatience = 10;
+/// The most that the ads of one line may hold the game before its own wait counts on regardless.
+constexpr float kLongestAdHold = 60;
 
 void Wait(Game& game, Words& words) { game.Play(words.Seconds()); }
 
@@ -30,10 +33,17 @@ void Until(Game& game, Words& words) {
     const Condition condition = ParseCondition(game, words);
     const float patience = words.Accept("within") ? words.Seconds() : kUsualPatience;
     words.ExpectEnd();
-    for (int framesLeft = Game::FramesIn(patience);; --framesLeft) {
+    // While an ad holds the game, what the line waits for is held too: a player counts his patience from its close.
+    int heldFramesLeft = Game::FramesIn(kLongestAdHold);
+    for (int framesLeft = Game::FramesIn(patience);;) {
         const Verdict verdict = Poll(condition);
         if (verdict.holds) return;
         if (framesLeft == 0) throw Failure("after {} s, {}", patience, verdict.finding);
+        if (game.closesAds && IsAdInTheWay() && heldFramesLeft > 0) {
+            --heldFramesLeft;
+        } else {
+            --framesLeft;
+        }
         game.Frames();
     }
 }
