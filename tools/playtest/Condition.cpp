@@ -224,6 +224,27 @@ Condition FileHas(std::string name, std::string part) {
     };
 }
 
+/// The player sees that point of the thing: it is drawn there, nothing solid stands before it, and no widget shows over
+/// it but for a layer over the whole screen, such as a phone's look area.
+Condition InSight(std::string path, std::optional<Vec3> local) {
+    return [path, local] {
+        const Object& object = ObjectNamed(path);
+        try {
+            const Vec2 pixel = PixelOf(object, local);
+            const Vec2 screen = Device::Current().ScreenSize();
+            for (const Ui::ShownWidget& shown : Ui::ShownWidgets()) {
+                const bool wholeScreen = shown.area.Size().x >= screen.x && shown.area.Size().y >= screen.y;
+                if (wholeScreen || !shown.area.Contains(pixel)) continue;
+                return Verdict{false, fmt::format("{} is under {}", object.Path(), shown.object->Path())};
+            }
+            ExpectInSight(object, local, pixel);
+        } catch (const Failure& failure) {
+            return Verdict{false, failure.what()};
+        }
+        return Verdict{true, fmt::format("{} is in sight", object.Path())};
+    };
+}
+
 Condition ParseTest(const Game& game, Words& words) {
     if (words.Accept("no") || words.Accept("not")) {
         return [test = ParseTest(game, words)] {
@@ -260,6 +281,11 @@ Condition ParseTest(const Game& game, Words& words) {
         return ObjectIs("active", words.Text("an object"), [](auto& path) { return ObjectNamed(path).IsActive(); });
     }
     if (words.Accept("visible")) {
+        if (words.Accept("world")) {
+            std::string path = words.Text("an object");
+            return InSight(std::move(path),
+                           words.Accept("at") ? std::optional(words.Triple("a point of it")) : std::nullopt);
+        }
         return ObjectIs("visible", words.Text("a widget"), [](auto& path) { return Ui::IsVisible(ObjectNamed(path)); });
     }
     return ParseComparison(words);

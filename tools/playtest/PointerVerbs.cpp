@@ -31,35 +31,13 @@ constexpr float kSurfaceGap = 0.02f;
 Vec2 WorldPlace(Words& words) {
     const Object& object = ObjectNamed(words.Text("an object"));
     const std::optional<Vec3> local = words.Accept("at") ? std::optional(words.Triple("a point of it")) : std::nullopt;
-    const Camera* camera = Camera::Main();
-    if (!camera) throw Failure("nothing is seen: there is no camera");
-    const auto drawn = [&] {
-        const auto shown = [](const Renderer* renderer) { return renderer->IsRunning(); };
-        return std::ranges::any_of(object.GetAllInChildren<Renderer>(), shown);
-    };
-    if (!object.IsActive() || !drawn()) throw Failure("{} is hidden", object.Path());
-    const Collider* collider = object.Get<Collider>();
-    const Vec3 point = local      ? object.PointToWorld(*local)
-                       : collider ? collider->WorldBounds().Center()
-                                  : object.Position();
-    const Vec2 screen = Device::Current().ScreenSize();
-    const Vec3 pixel = camera->WorldToScreenPoint(point);
-    if (!camera->HasInView(point) || pixel.x < 0 || pixel.y < 0 || pixel.x > screen.x || pixel.y > screen.y) {
-        throw Failure("{} is off the screen", object.Path());
-    }
-    if (const Object* widget = Ui::ObjectAt(Vec2(pixel)); widget && !widget->Get<TouchLookArea>()) {
+    const Vec2 pixel = PixelOf(object, local);
+    if (const Object* widget = Ui::ObjectAt(pixel); widget && !widget->Get<TouchLookArea>()) {
         throw Failure("{} is covered by {}", object.Path(), widget->Path());
     }
-    const Ray ray = camera->ScreenPointToRay(Vec2(pixel));
-    std::vector<RayHit> hits;
-    const float gap = glm::distance(ray.origin, point) - kSurfaceGap;
-    Physics::RaycastAll(hits, ray.origin, ray.direction, gap, Physics::kDefaultLayers, Triggers::Ignore);
-    // Seen where the ray meets the thing itself before anything else, even if its middle lies behind more.
-    if (!hits.empty() && !hits[0].object->IsInside(object)) {
-        throw Failure("{} is hidden behind {}", object.Path(), hits[0].object->Path());
-    }
+    ExpectInSight(object, local, pixel);
     if (Cursor::IsCaptured()) throw Failure("the mouse is captured, so it cannot reach {}", object.Path());
-    return Vec2(pixel);
+    return pixel;
 }
 
 /// `screen X Y`, `WIDGET` or `WIDGET at X Y`, in shares of the screen or the widget from its bottom left, or `world`
@@ -156,6 +134,49 @@ void Finger(Game& game, Words& words) {
 }
 
 }  // namespace
+
+namespace {
+
+Vec3 PointOf(const Object& object, std::optional<Vec3> local) {
+    const Collider* collider = object.Get<Collider>();
+    return local ? object.PointToWorld(*local) : collider ? collider->WorldBounds().Center() : object.Position();
+}
+
+const Camera& MainCamera() {
+    const Camera* camera = Camera::Main();
+    if (!camera) throw Failure("nothing is seen: there is no camera");
+    return *camera;
+}
+
+}  // namespace
+
+Vec2 PixelOf(const Object& object, std::optional<Vec3> local) {
+    const Camera& camera = MainCamera();
+    const auto drawn = [&] {
+        const auto shown = [](const Renderer* renderer) { return renderer->IsRunning(); };
+        return std::ranges::any_of(object.GetAllInChildren<Renderer>(), shown);
+    };
+    if (!object.IsActive() || !drawn()) throw Failure("{} is hidden", object.Path());
+    const Vec3 point = PointOf(object, local);
+    const Vec2 screen = Device::Current().ScreenSize();
+    const Vec3 pixel = camera.WorldToScreenPoint(point);
+    if (!camera.HasInView(point) || pixel.x < 0 || pixel.y < 0 || pixel.x > screen.x || pixel.y > screen.y) {
+        throw Failure("{} is off the screen", object.Path());
+    }
+    return Vec2(pixel);
+}
+
+void ExpectInSight(const Object& object, std::optional<Vec3> local, Vec2 pixel) {
+    const Vec3 point = PointOf(object, local);
+    const Ray ray = MainCamera().ScreenPointToRay(pixel);
+    std::vector<RayHit> hits;
+    const float gap = glm::distance(ray.origin, point) - kSurfaceGap;
+    Physics::RaycastAll(hits, ray.origin, ray.direction, gap, Physics::kDefaultLayers, Triggers::Ignore);
+    // Seen where the ray meets the thing itself before anything else, even if its middle lies behind more.
+    if (!hits.empty() && !hits[0].object->IsInside(object)) {
+        throw Failure("{} is hidden behind {}", object.Path(), hits[0].object->Path());
+    }
+}
 
 VerbList PointerVerbs() {
     return {

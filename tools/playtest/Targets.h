@@ -22,4 +22,10 @@ struct Target {
 /// `Type.field`, `Object:Type.field` or `Object:position.y`.
 Member MemberNamed(std::string_view path);
 
+/// The pixel where the player sees the middle of the object's collider, or a point in its own space; it fails as a
+/// `Failure` when the object is not drawn or that point is off the screen.
+Vec2 PixelOf(const Object& object, std::optional<Vec3> local);
+/// Fails when something solid stands between the eye and that point.
+void ExpectInSight(const Object& object, std::optional<Vec3> local, Vec2 pixel);
+
 }  // namespace tiptoe::playtest

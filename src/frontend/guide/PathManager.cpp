@@ -16,8 +16,14 @@ namespace {
 constexpr float kLineWidth = 0.5f, kPulseTime = 0.5f;
 /// How far the middle of the line keeps from a door's leaf, and how far past the leaf's edge it turns round it.
 constexpr float kDoorClearance = kLineWidth / 2 + 0.05f, kPastTheEdge = kLineWidth / 2 + 0.2f;
-/// A turn round a door must lie on walkable floor within this of where it is meant.
-constexpr float kWalkableSlack = 0.1f;
+/// The walkable mesh keeps only a body's radius from walls, so a way that turns round a corner grazes it. Each turn
+/// moves out from the corner by the first of these that leaves it, and its stretches, on walkable floor.
+constexpr float kCornerClearances[] = {0.3f, 0.2f, 0.1f};
+/// A turn must lie on walkable floor within this of where it is meant, and so must a stretch at every step.
+constexpr float kWalkableSlack = 0.1f, kWalkableStep = 0.1f;
+/// How far above the walkable floor he may stand where the way begins, and how far the floor may rise or fall
+/// between two of its samples.
+constexpr float kStartAboveFloor = 0.6f, kStepHeight = 0.3f;
 constexpr float kNegligible = 1e-4f;
 constexpr Vec3 kFaceUp{90, 0, 0};
 constexpr Color kPulseColor{1, 0, 0, 1};
@@ -94,11 +100,48 @@ void PathManager::CreatePath() {
     }
     const float height = Player->Position().y + Offset.y;
     Corners.assign(way.begin(), way.end());
+    KeepOffCorners();
     KeepOffDoors();
     for (Vec3& corner : Corners) corner.y = height;
     if (!lineRenderer) MakeLine();
     lineRenderer->points = Corners;
     Pulse();
+}
+
+bool PathManager::IsWalkable(Vec3 point) const {
+    const std::optional<Vec3> floor = Navigation::Sample(point, kWalkableSlack + kStepHeight);
+    return floor && Length(OnFloor(*floor) - OnFloor(point)) <= kWalkableSlack;
+}
+
+bool PathManager::IsWalkable(Vec3 from, Vec3 to) const {
+    const int steps = std::max(1, static_cast<int>(std::ceil(Length(OnFloor(to - from)) / kWalkableStep)));
+    for (int step = 0; step <= steps; ++step) {
+        if (!IsWalkable(Lerp(from, to, static_cast<float>(step) / steps))) return false;
+    }
+    return true;
+}
+
+void PathManager::KeepOffCorners() {
+    if (Corners.size() < 3) return;
+    // The way begins where he is, which may be on a rug or a step above the floor that the mesh lies on.
+    const Vec3 start = Corners.front();
+    if (const std::optional<Vec3> floor = Navigation::Sample(start, kStartAboveFloor)) Corners.front().y = floor->y;
+    for (size_t i = 1; i + 1 < Corners.size(); ++i) {
+        const Vec2 before = OnFloor(Corners[i - 1]), corner = OnFloor(Corners[i]), after = OnFloor(Corners[i + 1]);
+        if (Length(corner - before) < kNegligible || Length(after - corner) < kNegligible) continue;
+        // Whatever the way turns round lies inside the turn; away from it is between the two directions reversed.
+        const Vec2 away = glm::normalize(corner - before) - glm::normalize(after - corner);
+        if (Length(away) < kNegligible) continue;
+        for (const float clearance : kCornerClearances) {
+            const Vec2 shift = glm::normalize(away) * clearance;
+            const Vec3 moved = Corners[i] + Vec3(shift.x, 0, shift.y);
+            if (!IsWalkable(moved) || !IsWalkable(Corners[i - 1], moved) || !IsWalkable(moved, Corners[i + 1]))
+                continue;
+            Corners[i] = moved;
+            break;
+        }
+    }
+    Corners.front() = start;
 }
 
 void PathManager::KeepOffDoors() {
@@ -108,10 +151,8 @@ void PathManager::KeepOffDoors() {
         }
         hasDoors = true;
     }
-    const auto isWalkable = [&](Vec2 point) {
-        const std::optional<Vec3> floor = Navigation::Sample({point.x, Player->Position().y, point.y}, kWalkableSlack);
-        return floor && Length(OnFloor(*floor) - point) <= kWalkableSlack;
-    };
+    // The way's turns still lie at the height of the floor under them.
+    const auto isWalkable = [&](Vec2 point, float height) { return IsWalkable({point.x, height, point.y}); };
     for (const Ref<AnimationInteraction>& door : doors) {
         if (!door || !door->Owner().IsActive()) continue;
         const auto* state = door->Owner().Get<InteractableBase>();
@@ -126,7 +167,7 @@ void PathManager::KeepOffDoors() {
         const auto pastTheEdge = [&](float onSide) {
             return edge + along * kPastTheEdge + across * (onSide * kDoorClearance);
         };
-        const auto at = [&](Vec2 point) { return Vec3(point.x, 0, point.y); };
+        const auto at = [&](Vec2 point, float height) { return Vec3(point.x, height, point.y); };
 
         // The turns of the way keep clear of the leaf on their own side of it; he and the target stay where they are.
         for (size_t i = 1; i + 1 < Corners.size(); ++i) {
@@ -134,7 +175,7 @@ void PathManager::KeepOffDoors() {
             const float distance = DistanceToSegment(corner, hinge, edge);
             if (distance >= kDoorClearance) continue;
             const Vec2 moved = corner + across * (side(corner) * (kDoorClearance - distance));
-            if (isWalkable(moved)) Corners[i] = at(moved);
+            if (isWalkable(moved, Corners[i].y)) Corners[i] = at(moved, Corners[i].y);
         }
         // A stretch that runs under the leaf goes round its edge instead, on the near side and then on the far one.
         for (size_t i = 0; i + 1 < Corners.size(); ++i) {
@@ -143,15 +184,16 @@ void PathManager::KeepOffDoors() {
             if (DistanceToSegment(to, hinge, edge) < kDoorClearance) continue;
             if (DistanceBetween(from, to, hinge, edge) >= kDoorClearance) continue;
             const Vec2 near = pastTheEdge(side(from)), far = pastTheEdge(side(to));
-            if (!isWalkable(near) || !isWalkable(far)) continue;
+            const float height = Corners[i].y;
+            if (!isWalkable(near, height) || !isWalkable(far, height)) continue;
             const auto place = Corners.begin() + static_cast<std::ptrdiff_t>(i) + 1;
             if (side(from) == side(to)) {
                 // Past the hinge, at the wall, there is no way round; past the edge, a single turn.
                 if (DistanceToSegment(edge, from, to) >= kDoorClearance) continue;
-                Corners.insert(place, at(near));
+                Corners.insert(place, at(near, height));
                 i += 1;
             } else {
-                Corners.insert(place, {at(near), at(far)});
+                Corners.insert(place, {at(near, height), at(far, height)});
                 i += 2;
             }
         }

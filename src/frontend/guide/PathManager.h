@@ -30,6 +30,10 @@ public:
 private:
     void MakeLine();
     void Pulse();
+    /// Moves the turns of the way out from the corners that they graze.
+    void KeepOffCorners();
+    bool IsWalkable(Vec3 point) const;
+    bool IsWalkable(Vec3 from, Vec3 to) const;
     /// Bends the way round the leaves of the open doors, which the walkable mesh does not know, so that it does not
     /// run under one into the corner behind it.
     void KeepOffDoors();

@@ -54,6 +54,32 @@ TEST(PathLine, LeadsThroughTheDoorwayWhileTheTargetShowsAndGoesWithIt) {
     EXPECT_FALSE(Line());
 }
 
+/// The least distance of the line's middle from the ends of the walls beside the doorway.
+float ClearanceOfTheDoorway(const List<Vec3>& points) {
+    float least = kInfinity;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        for (float share = 0; share <= 1; share += 0.01f) {
+            const Vec3 p = Lerp(points[i], points[i + 1], share);
+            const float x = std::abs(p.x) < 0.5f ? 0.5f : std::abs(p.x), z = std::clamp(p.z, -0.1f, 0.1f);
+            least = std::min(least, std::hypot(std::abs(p.x) - x, p.z - z));
+        }
+    }
+    return least;
+}
+
+// The mesh keeps a body's radius from the walls, so a way round their ends grazes them, and so would he, following it.
+TEST(PathLine, TurnsWideOfTheCornersItGoesRound) {
+    TestRun run(kRooms);
+    Object& task = run["Task"];
+    task.Add<PathTarget>();
+    task.SetActive(true);
+    run.Frames(2);
+    ASSERT_TRUE(Line());
+    EXPECT_GE(ClearanceOfTheDoorway(Line()->points), 0.4f) << "half the line's width and more";
+    EXPECT_NEAR(Line()->points.front().x, -3, 0.05);
+    EXPECT_NEAR(Line()->points.back().z, 3, 0.05);
+}
+
 TEST(PathLine, NoneOutsidePracticeAndNoneToATargetFarFromTheFloor) {
     TestRun run(kRooms);
     auto& path = run.Get<PathManager>("Path");
