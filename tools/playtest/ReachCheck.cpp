@@ -47,18 +47,18 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
 // clang-format off
 const std::set<std::string, std::less<>> kNotPlacedYet = {
     // Of the house.
-    "Add_Force", "AnimationEvents", "AudioController", "Audio_Collision", "Audio_ForceCollision", "Audio_Move",
-    "Audio_Random", "BakeLightMap", "ChangeAmbientLight", "ChangeMaterials", "ChangePosition", "ChangeVertexColor",
-    "CheckSittingPlayerEvent", "ClimbingAudio", "CopyTimeToCode", "DetachFromParent", "DetectLostEvent",
-    "DetectObjectEvent", "DistanceEvent", "DynamicVolumeAudio", "EventInteractionGroup", "EventMirror",
+    "Add_Force", "AnimationEvents",
+    "BakeLightMap", "ChangeAmbientLight", "ChangeMaterials", "ChangePosition", "ChangeVertexColor",
+    "CheckSittingPlayerEvent", "CopyTimeToCode", "DetachFromParent", "DetectLostEvent",
+    "DetectObjectEvent", "DynamicVolumeAudio", "EventInteractionGroup", "EventMirror",
     "EventMovement", "Event_Build", "Event_IF_Transform", "Event_Platform", "Event_TimerUnscaled",
-    "Event_TriggerCheckRequiredItems", "FanController", "FishingController", "FrenselControllerWithIndex",
-    "HingeJointController", "JumpLandAudio", "LightIntensityController", "LightMap", "LightMapEnterenceController",
-    "LineBetweenPoints", "LineBetweenPointsCurve", "LowpassFilterController", "ManagerChangePosition",
+    "Event_TriggerCheckRequiredItems", "FishingController", "FrenselControllerWithIndex",
+    "HingeJointController", "LightIntensityController", "LightMap", "LightMapEnterenceController",
+    "LineBetweenPoints", "LineBetweenPointsCurve", "ManagerChangePosition",
     "MeatinMicrowave", "MirrorSwitch", "MoveDynamicObject", "Nightstand", "ObjectController", "PlayRandomAudio",
-    "PlayRandomClip", "PlayRandomClipOnLimitAngle", "RandomRotate", "ResetGlassShards", "ResetInteraction",
+    "PlayRandomClipOnLimitAngle", "RandomRotate", "ResetGlassShards", "ResetInteraction",
     "ResetPhysics", "RubikCube", "SetChildToTarget", "SetIsTriggerIsKinematic", "SetNewParent", "SetNewScale",
-    "Set_RectTransform_Local", "Set_Transform", "Set_Transform_Local", "SkipTimeline", "Source_Controller",
+    "Set_RectTransform_Local", "Set_Transform", "Set_Transform_Local", "SkipTimeline",
     "SpawnItems", "SpawnPrefab", "SwitchMirror", "TakeItClick", "TakeItemWithTag", "TransformationToTarget",
     "UpdateStateItemAfterTake",
     // Of the core services.
@@ -77,7 +77,7 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     // Of the computer's game.
     "VeskEventInteractionNpc", "VeskEventInteractionPlayer", "VeskHoverHighlight",
     // Of the engine.
-    "CartTrack", "HingeJoint", "LowPassFilter", "Timer", "TrackCart", "VirtualButton",
+    "CartTrack", "HingeJoint", "Timer", "TrackCart", "VirtualButton",
 };
 // clang-format on
 
