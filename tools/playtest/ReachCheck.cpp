@@ -39,6 +39,10 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
     {"SkipPuzzleAds.StartEvent", "a puzzle is skipped here only with its ad, never for nothing"},
     {"TolvPlayable.playCutscene", "our cutscenes are started by the game's flow, or play as they come"},
     {"Prank.Loading", "the prank mode's every change of scene already covers and uncovers through the loading screen"},
+    {"Event_Build",
+     "tells a built game from a run in an editor; this game has no editor, and Event_Start does the rest"},
+    {"PlayRandomClipOnLimitAngle",
+     "hears a swing hung on a physics hinge; the yard's swing sways by a clip, and creaks through PlayRandomClip"},
 };
 
 /// What no content places yet, as found when this check was written: work still to do, not a reason. Each is to be
@@ -51,12 +55,12 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "BakeLightMap", "ChangeAmbientLight", "ChangeMaterials", "ChangePosition", "ChangeVertexColor",
     "CheckSittingPlayerEvent", "CopyTimeToCode", "DetachFromParent", "DetectLostEvent",
     "DetectObjectEvent", "DynamicVolumeAudio", "EventInteractionGroup", "EventMirror",
-    "EventMovement", "Event_Build", "Event_IF_Transform", "Event_Platform", "Event_TimerUnscaled",
+    "EventMovement", "Event_IF_Transform", "Event_Platform", "Event_TimerUnscaled",
     "Event_TriggerCheckRequiredItems", "FishingController", "FrenselControllerWithIndex",
     "HingeJointController", "LightIntensityController", "LightMap", "LightMapEnterenceController",
     "LineBetweenPoints", "LineBetweenPointsCurve", "ManagerChangePosition",
     "MeatinMicrowave", "MirrorSwitch", "MoveDynamicObject", "Nightstand", "ObjectController", "PlayRandomAudio",
-    "PlayRandomClipOnLimitAngle", "RandomRotate", "ResetGlassShards", "ResetInteraction",
+    "RandomRotate", "ResetGlassShards", "ResetInteraction",
     "ResetPhysics", "RubikCube", "SetChildToTarget", "SetIsTriggerIsKinematic", "SetNewParent", "SetNewScale",
     "Set_RectTransform_Local", "Set_Transform", "Set_Transform_Local", "SkipTimeline",
     "SpawnItems", "SpawnPrefab", "SwitchMirror", "TakeItClick", "TakeItemWithTag", "TransformationToTarget",
