@@ -81,7 +81,7 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     // Of the computer's game.
     "VeskEventInteractionNpc", "VeskEventInteractionPlayer", "VeskHoverHighlight",
     // Of the engine.
-    "CartTrack", "HingeJoint", "Timer", "TrackCart", "VirtualButton",
+    "CartTrack", "HingeJoint", "TrackCart", "VirtualButton",
 };
 // clang-format on
 
