@@ -63,7 +63,7 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "RandomRotate", "ResetGlassShards", "ResetInteraction",
     "ResetPhysics", "RubikCube", "SetChildToTarget", "SetIsTriggerIsKinematic", "SetNewParent", "SetNewScale",
     "Set_RectTransform_Local", "Set_Transform", "Set_Transform_Local", "SkipTimeline",
-    "SpawnItems", "SpawnPrefab", "SwitchMirror", "TakeItClick", "TakeItemWithTag", "TransformationToTarget",
+    "SpawnItems", "SpawnPrefab", "TakeItClick", "TakeItemWithTag", "TransformationToTarget",
     "UpdateStateItemAfterTake",
     // Of the core services.
     "CallWithDelay", "ChangeLineTextOnLanguage", "ChangeRectPosXOnLanguage", "EventInteractionNpc",
