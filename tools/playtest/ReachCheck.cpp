@@ -54,7 +54,7 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "Add_Force", "AnimationEvents",
     "BakeLightMap", "ChangeAmbientLight", "ChangeMaterials", "ChangePosition", "ChangeVertexColor",
     "CheckSittingPlayerEvent", "CopyTimeToCode", "DetachFromParent", "DetectLostEvent",
-    "DetectObjectEvent", "DynamicVolumeAudio", "EventInteractionGroup", "EventMirror",
+    "DetectObjectEvent", "DynamicVolumeAudio", "EventInteractionGroup",
     "EventMovement", "Event_IF_Transform", "Event_Platform", "Event_TimerUnscaled",
     "Event_TriggerCheckRequiredItems", "FishingController", "FrenselControllerWithIndex",
     "HingeJointController", "LightIntensityController", "LightMap", "LightMapEnterenceController",
