@@ -59,7 +59,7 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "Event_TriggerCheckRequiredItems", "FishingController", "FrenselControllerWithIndex",
     "HingeJointController", "LightIntensityController", "LightMap", "LightMapEnterenceController",
     "LineBetweenPoints", "LineBetweenPointsCurve", "ManagerChangePosition",
-    "MeatinMicrowave", "MirrorSwitch", "MoveDynamicObject", "Nightstand", "ObjectController",
+    "MeatinMicrowave", "MoveDynamicObject", "Nightstand", "ObjectController",
     "RandomRotate", "ResetGlassShards", "ResetInteraction",
     "ResetPhysics", "RubikCube", "SetChildToTarget", "SetIsTriggerIsKinematic", "SetNewParent", "SetNewScale",
     "Set_RectTransform_Local", "Set_Transform", "Set_Transform_Local", "SkipTimeline",
