@@ -39,8 +39,7 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
     {"SkipPuzzleAds.StartEvent", "a puzzle is skipped here only with its ad, never for nothing"},
     {"TolvPlayable.playCutscene", "our cutscenes are started by the game's flow, or play as they come"},
     {"Prank.Loading", "the prank mode's every change of scene already covers and uncovers through the loading screen"},
-    {"Event_Build",
-     "tells a built game from a run in an editor; this game has no editor, and Event_Start does the rest"},
+    {"Event_Build", "tells a built game from a run in an editor, and this game has no editor"},
     {"PlayRandomClipOnLimitAngle",
      "hears a swing hung on a physics hinge; the yard's swing sways by a clip, and creaks through PlayRandomClip"},
 };
