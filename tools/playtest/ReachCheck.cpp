@@ -39,6 +39,9 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
     {"SkipPuzzleAds.StartEvent", "a puzzle is skipped here only with its ad, never for nothing"},
     {"TolvPlayable.playCutscene", "our cutscenes are started by the game's flow, or play as they come"},
     {"Prank.Loading", "the prank mode's every change of scene already covers and uncovers through the loading screen"},
+    {"Event_Build", "tells a built game from a run in an editor, and this game has no editor"},
+    {"PlayRandomClipOnLimitAngle",
+     "hears a swing hung on a physics hinge; the yard's swing sways by a clip, and creaks through PlayRandomClip"},
 };
 
 /// What no content places yet, as found when this check was written: work still to do, not a reason. Each is to be
@@ -47,19 +50,19 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
 // clang-format off
 const std::set<std::string, std::less<>> kNotPlacedYet = {
     // Of the house.
-    "Add_Force", "AnimationEvents", "AudioController", "Audio_Collision", "Audio_ForceCollision", "Audio_Move",
-    "Audio_Random", "BakeLightMap", "ChangeAmbientLight", "ChangeMaterials", "ChangePosition", "ChangeVertexColor",
-    "CheckSittingPlayerEvent", "ClimbingAudio", "CopyTimeToCode", "DetachFromParent", "DetectLostEvent",
-    "DetectObjectEvent", "DistanceEvent", "DynamicVolumeAudio", "EventInteractionGroup", "EventMirror",
-    "EventMovement", "Event_Build", "Event_IF_Transform", "Event_Platform", "Event_TimerUnscaled",
-    "Event_TriggerCheckRequiredItems", "FanController", "FishingController", "FrenselControllerWithIndex",
-    "HingeJointController", "JumpLandAudio", "LightIntensityController", "LightMap", "LightMapEnterenceController",
-    "LineBetweenPoints", "LineBetweenPointsCurve", "LowpassFilterController", "ManagerChangePosition",
-    "MeatinMicrowave", "MirrorSwitch", "MoveDynamicObject", "Nightstand", "ObjectController", "PlayRandomAudio",
-    "PlayRandomClip", "PlayRandomClipOnLimitAngle", "RandomRotate", "ResetGlassShards", "ResetInteraction",
+    "Add_Force", "AnimationEvents",
+    "BakeLightMap", "ChangeAmbientLight", "ChangeMaterials", "ChangePosition", "ChangeVertexColor",
+    "CheckSittingPlayerEvent", "CopyTimeToCode", "DetachFromParent", "DetectLostEvent",
+    "DetectObjectEvent", "DynamicVolumeAudio", "EventInteractionGroup",
+    "EventMovement", "Event_IF_Transform", "Event_Platform", "Event_TimerUnscaled",
+    "Event_TriggerCheckRequiredItems", "FishingController", "FrenselControllerWithIndex",
+    "HingeJointController", "LightIntensityController", "LightMap", "LightMapEnterenceController",
+    "LineBetweenPoints", "LineBetweenPointsCurve", "ManagerChangePosition",
+    "MeatinMicrowave", "MoveDynamicObject", "Nightstand", "ObjectController",
+    "RandomRotate", "ResetGlassShards", "ResetInteraction",
     "ResetPhysics", "RubikCube", "SetChildToTarget", "SetIsTriggerIsKinematic", "SetNewParent", "SetNewScale",
-    "Set_RectTransform_Local", "Set_Transform", "Set_Transform_Local", "SkipTimeline", "Source_Controller",
-    "SpawnItems", "SpawnPrefab", "SwitchMirror", "TakeItClick", "TakeItemWithTag", "TransformationToTarget",
+    "Set_RectTransform_Local", "Set_Transform", "Set_Transform_Local", "SkipTimeline",
+    "SpawnItems", "SpawnPrefab", "TakeItClick", "TakeItemWithTag", "TransformationToTarget",
     "UpdateStateItemAfterTake",
     // Of the core services.
     "CallWithDelay", "ChangeLineTextOnLanguage", "ChangeRectPosXOnLanguage", "EventInteractionNpc",
@@ -77,7 +80,7 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     // Of the computer's game.
     "VeskEventInteractionNpc", "VeskEventInteractionPlayer", "VeskHoverHighlight",
     // Of the engine.
-    "CartTrack", "HingeJoint", "LowPassFilter", "Timer", "TrackCart", "VirtualButton",
+    "CartTrack", "HingeJoint", "TrackCart", "VirtualButton",
 };
 // clang-format on
 
