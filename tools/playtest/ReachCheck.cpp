@@ -38,6 +38,8 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
      "every restart comes back to the house's title, where day or night is chosen"},
     {"SkipPuzzleAds.StartEvent", "a puzzle is skipped here only with its ad, never for nothing"},
     {"TolvPlayable.playCutscene", "our cutscenes are started by the game's flow, or play as they come"},
+    {"BakeLightMap", "records of how to arrange the scene for baking its lighting; nothing here is baked"},
+    {"LightMap", "holds baked light maps and probes; our rooms are lit as they play, and nothing here is baked"},
     {"Prank.Loading", "the prank mode's every change of scene already covers and uncovers through the loading screen"},
 };
 
@@ -48,14 +50,14 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
 const std::set<std::string, std::less<>> kNotPlacedYet = {
     // Of the house.
     "Add_Force", "AnimationEvents", "AudioController", "Audio_Collision", "Audio_ForceCollision", "Audio_Move",
-    "Audio_Random", "BakeLightMap", "ChangeAmbientLight", "ChangeMaterials", "ChangePosition", "ChangeVertexColor",
+    "Audio_Random", "ChangeAmbientLight", "ChangeMaterials", "ChangePosition", "ChangeVertexColor",
     "CheckSittingPlayerEvent", "ClimbingAudio", "CopyTimeToCode", "DetachFromParent", "DetectLostEvent",
     "DetectObjectEvent", "DistanceEvent", "DynamicVolumeAudio", "EventInteractionGroup", "EventMirror",
     "EventMovement", "Event_Build", "Event_IF_Transform", "Event_Platform", "Event_TimerUnscaled",
-    "Event_TriggerCheckRequiredItems", "FanController", "FishingController", "FrenselControllerWithIndex",
-    "HingeJointController", "JumpLandAudio", "LightIntensityController", "LightMap", "LightMapEnterenceController",
-    "LineBetweenPoints", "LineBetweenPointsCurve", "LowpassFilterController", "ManagerChangePosition",
-    "MeatinMicrowave", "MirrorSwitch", "MoveDynamicObject", "Nightstand", "ObjectController", "PlayRandomAudio",
+    "Event_TriggerCheckRequiredItems", "FanController", "FrenselControllerWithIndex",
+    "HingeJointController", "JumpLandAudio", "LightMapEnterenceController",
+    "LowpassFilterController", "ManagerChangePosition",
+    "MirrorSwitch", "MoveDynamicObject", "Nightstand", "ObjectController", "PlayRandomAudio",
     "PlayRandomClip", "PlayRandomClipOnLimitAngle", "RandomRotate", "ResetGlassShards", "ResetInteraction",
     "ResetPhysics", "RubikCube", "SetChildToTarget", "SetIsTriggerIsKinematic", "SetNewParent", "SetNewScale",
     "Set_RectTransform_Local", "Set_Transform", "Set_Transform_Local", "SkipTimeline", "Source_Controller",
