@@ -73,7 +73,7 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "ModeMenuButton", "MousePositionTracker", "MoveUI", "OpenGender", "ResourceTracker", "RotateWheels",
     "SelectDifficulty", "Shukher", "TabBar", "UnlockHelperEasyMode",
     // Of the characters.
-    "FishController", "MadeBigNoise", "ScaryFish", "WakeUpRBInterval",
+    "FishController", "MadeBigNoise", "WakeUpRBInterval",
     // Of the prank.
     "CoinsAds",
     // Of the computer's game.
