@@ -50,7 +50,7 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
 const std::set<std::string, std::less<>> kNotPlacedYet = {
     // Of the house.
     "Add_Force", "AnimationEvents", "AudioController", "Audio_Collision", "Audio_ForceCollision", "Audio_Move",
-    "Audio_Random", "ChangeAmbientLight", "ChangeMaterials", "ChangePosition", "ChangeVertexColor",
+    "Audio_Random", "ChangeMaterials", "ChangePosition", "ChangeVertexColor",
     "CheckSittingPlayerEvent", "ClimbingAudio", "CopyTimeToCode", "DetachFromParent", "DetectLostEvent",
     "DetectObjectEvent", "DistanceEvent", "DynamicVolumeAudio", "EventInteractionGroup", "EventMirror",
     "EventMovement", "Event_Build", "Event_IF_Transform", "Event_Platform", "Event_TimerUnscaled",
