@@ -38,6 +38,8 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
      "every restart comes back to the house's title, where day or night is chosen"},
     {"SkipPuzzleAds.StartEvent", "a puzzle is skipped here only with its ad, never for nothing"},
     {"TolvPlayable.playCutscene", "our cutscenes are started by the game's flow, or play as they come"},
+    {"BakeLightMap", "records of how to arrange the scene for baking its lighting; nothing here is baked"},
+    {"LightMap", "holds baked light maps and probes; our rooms are lit as they play, and nothing here is baked"},
     {"Prank.Loading", "the prank mode's every change of scene already covers and uncovers through the loading screen"},
     {"Event_Build", "tells a built game from a run in an editor, and this game has no editor"},
     {"PlayRandomClipOnLimitAngle",
@@ -50,31 +52,26 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
 // clang-format off
 const std::set<std::string, std::less<>> kNotPlacedYet = {
     // Of the house.
-    "Add_Force", "AnimationEvents",
-    "BakeLightMap", "ChangeAmbientLight", "ChangeMaterials", "ChangePosition", "ChangeVertexColor",
-    "CheckSittingPlayerEvent", "CopyTimeToCode", "DetachFromParent", "DetectLostEvent",
-    "DetectObjectEvent", "DynamicVolumeAudio", "EventInteractionGroup",
-    "EventMovement", "Event_IF_Transform", "Event_Platform", "Event_TimerUnscaled",
-    "Event_TriggerCheckRequiredItems", "FishingController", "FrenselControllerWithIndex",
-    "HingeJointController", "LightIntensityController", "LightMap", "LightMapEnterenceController",
-    "LineBetweenPoints", "LineBetweenPointsCurve", "ManagerChangePosition",
-    "MeatinMicrowave", "MoveDynamicObject", "Nightstand", "ObjectController",
-    "RandomRotate", "ResetGlassShards", "ResetInteraction",
-    "ResetPhysics", "RubikCube", "SetChildToTarget", "SetIsTriggerIsKinematic", "SetNewParent", "SetNewScale",
-    "Set_RectTransform_Local", "Set_Transform", "Set_Transform_Local", "SkipTimeline",
-    "SpawnItems", "SpawnPrefab", "TakeItClick", "TakeItemWithTag", "TransformationToTarget",
-    "UpdateStateItemAfterTake",
+    "Add_Force", "AnimationEvents", "ChangeMaterials", "ChangePosition", "ChangeVertexColor", "CheckSittingPlayerEvent",
+    "CopyTimeToCode", "DetachFromParent", "DetectLostEvent", "DetectObjectEvent", "DynamicVolumeAudio",
+    "EventInteractionGroup", "EventMovement", "Event_IF_Transform", "Event_Platform", "Event_TimerUnscaled",
+    "Event_TriggerCheckRequiredItems", "FrenselControllerWithIndex", "HingeJointController",
+    "LightMapEnterenceController", "ManagerChangePosition", "MoveDynamicObject", "Nightstand", "ObjectController",
+    "RandomRotate", "ResetGlassShards", "ResetInteraction", "ResetPhysics", "RubikCube", "SetChildToTarget",
+    "SetIsTriggerIsKinematic", "SetNewParent", "SetNewScale", "Set_RectTransform_Local", "Set_Transform",
+    "Set_Transform_Local", "SkipTimeline", "SpawnItems", "SpawnPrefab", "TakeItClick", "TakeItemWithTag",
+    "TransformationToTarget", "UpdateStateItemAfterTake",
     // Of the core services.
     "CallWithDelay", "ChangeLineTextOnLanguage", "ChangeRectPosXOnLanguage", "EventInteractionNpc",
     "EventInteractionPlayer", "EventOnChangeLanguage", "Event_Toggle_Interactable", "GameTimeController",
     "HoverHighlight", "InteractableToggleObjects", "KeepMe", "Performance_Setting", "SaveEvent", "VersionText",
     // Of the front end.
     "AdjustWidthToImage", "AnimationPanel", "BoyHoldingDiary", "DifficultySelectioNormal", "EasyModeBellSizer",
-    "EasyModeDetectionEventTriggers", "IndexIncreasingManually", "InteractorForme", "IApCategorize",
-    "ModeMenuButton", "MousePositionTracker", "MoveUI", "OpenGender", "ResourceTracker", "RotateWheels",
-    "SelectDifficulty", "Shukher", "TabBar", "UnlockHelperEasyMode",
+    "EasyModeDetectionEventTriggers", "IndexIncreasingManually", "InteractorForme", "IApCategorize", "ModeMenuButton",
+    "MousePositionTracker", "MoveUI", "OpenGender", "ResourceTracker", "RotateWheels", "SelectDifficulty", "Shukher",
+    "TabBar", "UnlockHelperEasyMode",
     // Of the characters.
-    "AntiGlitchAI", "FishController", "MadeBigNoise", "ScaryFish", "WakeUpRBInterval",
+    "FishController", "MadeBigNoise", "WakeUpRBInterval",
     // Of the prank.
     "CoinsAds",
     // Of the computer's game.

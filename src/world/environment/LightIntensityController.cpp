@@ -1,5 +1,6 @@
 #include "world/environment/LightIntensityController.h"
 
+#include "core/gameflow/GameFlow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 
@@ -12,7 +13,10 @@ void LightIntensityController::Describe(Type<LightIntensityController>& type) {
 }
 
 void LightIntensityController::OnStart() {
-    playerCamera = Camera::Main();
+    // The player's own camera, which is not running yet while the house's title shows.
+    if (GameFlow::instance && GameFlow::instance->cameraController)
+        playerCamera = GameFlow::instance->cameraController->Get<Camera>();
+    if (!playerCamera) playerCamera = Camera::Main();
     pointLight = Owner().Get<Light>();
 }
 
