@@ -39,6 +39,12 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
     {"SkipPuzzleAds.StartEvent", "a puzzle is skipped here only with its ad, never for nothing"},
     {"TolvPlayable.playCutscene", "our cutscenes are started by the game's flow, or play as they come"},
     {"Prank.Loading", "the prank mode's every change of scene already covers and uncovers through the loading screen"},
+    {"GameTimeController", "a developer's way to set the time scale"},
+    {"Performance_Setting", "the settings' graphics button sets the one quality level; a second chooser would undo it"},
+    {"SaveEvent", "progress is kept in preferences as he plays; no screen here saves or loads the house"},
+    {"SelectDifficulty", "a screen of plain buttons for the difficulty; ours is the screen of cards"},
+    {"DifficultySelectioNormal", "a screen of plain buttons for the difficulty; ours is the screen of cards"},
+    {"VirtualButton", "the touch controls hold the game's buttons with TouchButton, which follows a finger of its own"},
 };
 
 /// What no content places yet, as found when this check was written: work still to do, not a reason. Each is to be
@@ -63,21 +69,19 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "UpdateStateItemAfterTake",
     // Of the core services.
     "CallWithDelay", "ChangeLineTextOnLanguage", "ChangeRectPosXOnLanguage", "EventInteractionNpc",
-    "EventInteractionPlayer", "EventOnChangeLanguage", "Event_Toggle_Interactable", "GameTimeController",
-    "HoverHighlight", "InteractableToggleObjects", "KeepMe", "Performance_Setting", "SaveEvent", "VersionText",
+    "EventInteractionPlayer", "EventOnChangeLanguage", "Event_Toggle_Interactable",
+    "InteractableToggleObjects",
     // Of the front end.
-    "AdjustWidthToImage", "AnimationPanel", "BoyHoldingDiary", "DifficultySelectioNormal", "EasyModeBellSizer",
+    "AdjustWidthToImage", "AnimationPanel", "BoyHoldingDiary", "EasyModeBellSizer",
     "EasyModeDetectionEventTriggers", "IndexIncreasingManually", "InteractorForme", "IApCategorize",
     "ModeMenuButton", "MousePositionTracker", "MoveUI", "OpenGender", "ResourceTracker", "RotateWheels",
-    "SelectDifficulty", "Shukher", "TabBar", "UnlockHelperEasyMode",
+    "Shukher", "TabBar", "UnlockHelperEasyMode",
     // Of the characters.
     "AntiGlitchAI", "FishController", "MadeBigNoise", "ScaryFish", "WakeUpRBInterval",
-    // Of the prank.
-    "CoinsAds",
     // Of the computer's game.
-    "VeskEventInteractionNpc", "VeskEventInteractionPlayer", "VeskHoverHighlight",
+    "VeskEventInteractionNpc", "VeskEventInteractionPlayer",
     // Of the engine.
-    "CartTrack", "HingeJoint", "LowPassFilter", "Timer", "TrackCart", "VirtualButton",
+    "CartTrack", "HingeJoint", "LowPassFilter", "Timer", "TrackCart",
 };
 // clang-format on
 
