@@ -69,7 +69,7 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "UpdateStateItemAfterTake",
     // Of the core services.
     "CallWithDelay", "ChangeLineTextOnLanguage", "ChangeRectPosXOnLanguage", "EventInteractionNpc",
-    "EventInteractionPlayer", "EventOnChangeLanguage", "Event_Toggle_Interactable",
+    "EventInteractionPlayer", "EventOnChangeLanguage",
     "InteractableToggleObjects",
     // Of the front end.
     "AdjustWidthToImage", "AnimationPanel", "BoyHoldingDiary", "EasyModeBellSizer",
