@@ -45,6 +45,10 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
     {"SelectDifficulty", "a screen of plain buttons for the difficulty; ours is the screen of cards"},
     {"DifficultySelectioNormal", "a screen of plain buttons for the difficulty; ours is the screen of cards"},
     {"VirtualButton", "the touch controls hold the game's buttons with TouchButton, which follows a finger of its own"},
+    {"IApCategorize", "the game sells nothing for money, so the shop has no pages of products to tab between"},
+    {"TabBar", "the one screen with tabs, the customisation, switches them with its ItemSelector"},
+    {"OpenGender", "it shows the boy each time it is enabled; the customisation opens on the child already chosen"},
+    {"ResourceTracker", "nothing adds to its counters: the wheel pays each prize into its own store"},
 };
 
 /// What no content places yet, as found when this check was written: work still to do, not a reason. Each is to be
@@ -68,14 +72,14 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "SpawnItems", "SpawnPrefab", "SwitchMirror", "TakeItClick", "TakeItemWithTag", "TransformationToTarget",
     "UpdateStateItemAfterTake",
     // Of the core services.
-    "CallWithDelay", "ChangeLineTextOnLanguage", "ChangeRectPosXOnLanguage", "EventInteractionNpc",
+    "ChangeLineTextOnLanguage", "ChangeRectPosXOnLanguage", "EventInteractionNpc",
     "EventInteractionPlayer", "EventOnChangeLanguage",
     "InteractableToggleObjects",
     // Of the front end.
     "AdjustWidthToImage", "AnimationPanel", "BoyHoldingDiary", "EasyModeBellSizer",
-    "EasyModeDetectionEventTriggers", "IndexIncreasingManually", "InteractorForme", "IApCategorize",
-    "ModeMenuButton", "MousePositionTracker", "MoveUI", "OpenGender", "ResourceTracker", "RotateWheels",
-    "Shukher", "TabBar", "UnlockHelperEasyMode",
+    "EasyModeDetectionEventTriggers", "IndexIncreasingManually", "InteractorForme",
+    "ModeMenuButton", "MousePositionTracker", "MoveUI", "RotateWheels",
+    "Shukher", "UnlockHelperEasyMode",
     // Of the characters.
     "AntiGlitchAI", "FishController", "MadeBigNoise", "ScaryFish", "WakeUpRBInterval",
     // Of the computer's game.
