@@ -72,7 +72,7 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "SpawnItems", "SpawnPrefab", "SwitchMirror", "TakeItClick", "TakeItemWithTag", "TransformationToTarget",
     "UpdateStateItemAfterTake",
     // Of the core services.
-    "ChangeLineTextOnLanguage", "ChangeRectPosXOnLanguage", "EventInteractionNpc",
+    "ChangeLineTextOnLanguage", "ChangeRectPosXOnLanguage",
     "EventInteractionPlayer", "EventOnChangeLanguage",
     "InteractableToggleObjects",
     // Of the front end.
