@@ -79,7 +79,7 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "AdjustWidthToImage", "AnimationPanel", "BoyHoldingDiary", "EasyModeBellSizer",
     "EasyModeDetectionEventTriggers", "IndexIncreasingManually", "InteractorForme",
     "ModeMenuButton", "MousePositionTracker", "MoveUI", "RotateWheels",
-    "Shukher", "UnlockHelperEasyMode",
+    "UnlockHelperEasyMode",
     // Of the characters.
     "AntiGlitchAI", "FishController", "MadeBigNoise", "ScaryFish", "WakeUpRBInterval",
     // Of the computer's game.
