@@ -49,6 +49,10 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
     {"TabBar", "the one screen with tabs, the customisation, switches them with its ItemSelector"},
     {"OpenGender", "it shows the boy each time it is enabled; the customisation opens on the child already chosen"},
     {"ResourceTracker", "nothing adds to its counters: the wheel pays each prize into its own store"},
+    {"ChangeLineTextOnLanguage",
+     "our font gives every script the line height it needs; tightening the tall ones would make their lines touch"},
+    {"ChangeRectPosXOnLanguage",
+     "no widget here is placed by hand beside a caption: rows lay them out in every language"},
 };
 
 /// What no content places yet, as found when this check was written: work still to do, not a reason. Each is to be
@@ -72,7 +76,6 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "SpawnItems", "SpawnPrefab", "SwitchMirror", "TakeItClick", "TakeItemWithTag", "TransformationToTarget",
     "UpdateStateItemAfterTake",
     // Of the core services.
-    "ChangeLineTextOnLanguage", "ChangeRectPosXOnLanguage",
     "EventInteractionPlayer", "EventOnChangeLanguage",
     "InteractableToggleObjects",
     // Of the front end.
