@@ -53,6 +53,11 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
      "our font gives every script the line height it needs; tightening the tall ones would make their lines touch"},
     {"ChangeRectPosXOnLanguage",
      "no widget here is placed by hand beside a caption: rows lay them out in every language"},
+    {"EventOnChangeLanguage", "what changes with the language, the texts and the flag shown, follows it already"},
+    {"VeskEventInteractionNpc",
+     "in the computer's game the captor moves things on the player's side, so nothing counts as a character's"},
+    {"VeskEventInteractionPlayer",
+     "in the computer's game every change counts as the player's, so it would only repeat VeskEventInteraction"},
 };
 
 /// What no content places yet, as found when this check was written: work still to do, not a reason. Each is to be
@@ -76,7 +81,7 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "SpawnItems", "SpawnPrefab", "SwitchMirror", "TakeItClick", "TakeItemWithTag", "TransformationToTarget",
     "UpdateStateItemAfterTake",
     // Of the core services.
-    "EventInteractionPlayer", "EventOnChangeLanguage",
+    "EventInteractionPlayer",
     "InteractableToggleObjects",
     // Of the front end.
     "AdjustWidthToImage", "AnimationPanel", "BoyHoldingDiary", "EasyModeBellSizer",
@@ -85,8 +90,6 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "UnlockHelperEasyMode",
     // Of the characters.
     "AntiGlitchAI", "FishController", "MadeBigNoise", "ScaryFish", "WakeUpRBInterval",
-    // Of the computer's game.
-    "VeskEventInteractionNpc", "VeskEventInteractionPlayer",
     // Of the engine.
     "CartTrack", "HingeJoint", "LowPassFilter", "Timer", "TrackCart",
 };
