@@ -53,6 +53,9 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
      "our font gives every script the line height it needs; tightening the tall ones would make their lines touch"},
     {"ChangeRectPosXOnLanguage",
      "no widget here is placed by hand beside a caption: rows lay them out in every language"},
+    {"BoyHoldingDiary", "no scene of ours has a diary for the boy to hold"},
+    {"EasyModeBellSizer", "no task of the Practice guide here is to find a bell"},
+    {"IndexIncreasingManually", "every task of the Practice guide here ends as its own thing is opened or unlocked"},
     {"EventOnChangeLanguage", "what changes with the language, the texts and the flag shown, follows it already"},
     {"VeskEventInteractionNpc",
      "in the computer's game the captor moves things on the player's side, so nothing counts as a character's"},
@@ -84,8 +87,8 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "EventInteractionPlayer",
     "InteractableToggleObjects",
     // Of the front end.
-    "AdjustWidthToImage", "AnimationPanel", "BoyHoldingDiary", "EasyModeBellSizer",
-    "EasyModeDetectionEventTriggers", "IndexIncreasingManually", "InteractorForme",
+    "AdjustWidthToImage", "AnimationPanel",
+    "EasyModeDetectionEventTriggers", "InteractorForme",
     "ModeMenuButton", "MousePositionTracker", "MoveUI", "RotateWheels",
     "UnlockHelperEasyMode",
     // Of the characters.
