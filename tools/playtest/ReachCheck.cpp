@@ -44,6 +44,28 @@ const std::map<std::string, std::string, std::less<>> kNeverMet = {
     {"Event_Build", "tells a built game from a run in an editor, and this game has no editor"},
     {"PlayRandomClipOnLimitAngle",
      "hears a swing hung on a physics hinge; the yard's swing sways by a clip, and creaks through PlayRandomClip"},
+    {"GameTimeController", "a developer's way to set the time scale"},
+    {"Performance_Setting", "the settings' graphics button sets the one quality level; a second chooser would undo it"},
+    {"SaveEvent", "progress is kept in preferences as he plays; no screen here saves or loads the house"},
+    {"SelectDifficulty", "a screen of plain buttons for the difficulty; ours is the screen of cards"},
+    {"DifficultySelectioNormal", "a screen of plain buttons for the difficulty; ours is the screen of cards"},
+    {"VirtualButton", "the touch controls hold the game's buttons with TouchButton, which follows a finger of its own"},
+    {"IApCategorize", "the game sells nothing for money, so the shop has no pages of products to tab between"},
+    {"TabBar", "the one screen with tabs, the customisation, switches them with its ItemSelector"},
+    {"OpenGender", "it shows the boy each time it is enabled; the customisation opens on the child already chosen"},
+    {"ResourceTracker", "nothing adds to its counters: the wheel pays each prize into its own store"},
+    {"ChangeLineTextOnLanguage",
+     "our font gives every script the line height it needs; tightening the tall ones would make their lines touch"},
+    {"ChangeRectPosXOnLanguage",
+     "no widget here is placed by hand beside a caption: rows lay them out in every language"},
+    {"BoyHoldingDiary", "no scene of ours has a diary for the boy to hold"},
+    {"EasyModeBellSizer", "no task of the Practice guide here is to find a bell"},
+    {"IndexIncreasingManually", "every task of the Practice guide here ends as its own thing is opened or unlocked"},
+    {"EventOnChangeLanguage", "what changes with the language, the texts and the flag shown, follows it already"},
+    {"VeskEventInteractionNpc",
+     "in the computer's game the captor moves things on the player's side, so nothing counts as a character's"},
+    {"VeskEventInteractionPlayer",
+     "in the computer's game every change counts as the player's, so it would only repeat VeskEventInteraction"},
 };
 
 /// What no content places yet, as found when this check was written: work still to do, not a reason. Each is to be
@@ -62,22 +84,14 @@ const std::set<std::string, std::less<>> kNotPlacedYet = {
     "Set_Transform_Local", "SkipTimeline", "SpawnItems", "SpawnPrefab", "TakeItClick", "TakeItemWithTag",
     "TransformationToTarget", "UpdateStateItemAfterTake",
     // Of the core services.
-    "CallWithDelay", "ChangeLineTextOnLanguage", "ChangeRectPosXOnLanguage", "EventInteractionNpc",
-    "EventInteractionPlayer", "EventOnChangeLanguage", "Event_Toggle_Interactable", "GameTimeController",
-    "HoverHighlight", "InteractableToggleObjects", "KeepMe", "Performance_Setting", "SaveEvent", "VersionText",
+    "EventInteractionPlayer", "InteractableToggleObjects",
     // Of the front end.
-    "AdjustWidthToImage", "AnimationPanel", "BoyHoldingDiary", "DifficultySelectioNormal", "EasyModeBellSizer",
-    "EasyModeDetectionEventTriggers", "IndexIncreasingManually", "InteractorForme", "IApCategorize", "ModeMenuButton",
-    "MousePositionTracker", "MoveUI", "OpenGender", "ResourceTracker", "RotateWheels", "SelectDifficulty", "Shukher",
-    "TabBar", "UnlockHelperEasyMode",
+    "AdjustWidthToImage", "AnimationPanel", "EasyModeDetectionEventTriggers", "InteractorForme", "ModeMenuButton",
+    "MousePositionTracker", "MoveUI", "RotateWheels", "UnlockHelperEasyMode",
     // Of the characters.
     "FishController", "MadeBigNoise", "WakeUpRBInterval",
-    // Of the prank.
-    "CoinsAds",
-    // Of the computer's game.
-    "VeskEventInteractionNpc", "VeskEventInteractionPlayer", "VeskHoverHighlight",
     // Of the engine.
-    "CartTrack", "HingeJoint", "TrackCart", "VirtualButton",
+    "CartTrack", "HingeJoint", "TrackCart",
 };
 // clang-format on
 
