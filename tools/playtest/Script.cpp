@@ -155,6 +155,8 @@ void Script::Perform(const Step& step, Game& game) const {
     }
     try {
         perform();
+        // A gesture that an ad came to cover before it was done is made again once the ad is closed, as he would.
+        if (step.verb->name == "drag" && !dealsWithAd && IsAdInTheWay() && closeAd()) perform();
     } catch (const Failure&) {
         if (Faults::Count() || dealsWithAd || !game.HasStarted() || !closeAd()) throw;
         perform();
