@@ -119,7 +119,13 @@ void VeskGameController::OnStart() {
 }
 
 void VeskGameController::OnUpdate() {
-    if (Input::KeyDown(Key::Escape) && isGameStarted && !isGamePaused && panelVesk->IsActive()) PauseGame();
+    if (!Input::KeyDown(Key::Escape) || !isGameStarted || !panelVesk->IsActive()) return;
+    // Escape pauses, and on the pause panel takes it away again, as in the house.
+    if (!isGamePaused) {
+        PauseGame();
+    } else if (panelPause && panelPause->IsActiveSelf()) {
+        ContinueGame();
+    }
 }
 
 bool VeskGameController::IsInPlay() const {
