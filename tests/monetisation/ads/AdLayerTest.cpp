@@ -20,17 +20,10 @@
 #include "monetisation/ads/TolvTimer.h"
 #include "monetisation/analytics/AttributionSdk.h"
 #include "monetisation/promotion/InhouseAdsHost.h"
+#include "support/Browser.h"
 
 namespace tiptoe {
 namespace {
-
-struct Browser : Host {
-    Browser() { Application::SetHost(this); }
-    ~Browser() override { Application::SetHost(nullptr); }
-    void OpenUrl(const std::string& url) override { opened.push_back(url); }
-    void Rumble(float) override {}
-    std::vector<std::string> opened;
-};
 
 TEST(AdLayer, TheIdentifiersAndKeysComeFromTheConfigurationAndAreNeverLogged) {
     AdRun ads(ScriptedAdSettings());

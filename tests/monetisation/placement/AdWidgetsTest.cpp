@@ -6,18 +6,11 @@
 #include "engine/platform/Host.h"
 #include "engine/scene/Find.h"
 #include "monetisation/placement/AdWidgets.h"
+#include "support/Browser.h"
 #include "support/TestRun.h"
 
 namespace tiptoe {
 namespace {
-
-struct Browser : Host {
-    Browser() { Application::SetHost(this); }
-    ~Browser() override { Application::SetHost(nullptr); }
-    void OpenUrl(const std::string& url) override { opened.push_back(url); }
-    void Rumble(float) override {}
-    std::vector<std::string> opened;
-};
 
 TEST(AdWidgets, ALinkButtonOpensTheLinkItsSceneGivesAndGoesAwayWithoutOne) {
     Browser browser;
